@@ -1,0 +1,25 @@
+// ReadCoefficient either returns a finite double or fails with one of its two messages.
+// Input: one byte choosing the decimal separator, then the text.
+
+#include <cmath>
+#include <string>
+
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "model/failure.h"
+#include "window/input_reading.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    braess::fuzz::FuzzInput input(data, size);
+    const std::string_view separator = braess::fuzz::SeparatorFor(input.Take<std::uint8_t>());
+    const std::string_view text = input.Rest();
+    try {
+        const double value = braess::ReadCoefficient(text, separator);
+        FUZZ_CHECK(std::isfinite(value));
+    } catch (const braess::Failure& failure) {
+        const std::string message = failure.what();
+        FUZZ_CHECK(message == braess::NotAFloatMessage(text) ||
+                   message == braess::kOverflowMessage);
+    }
+    return 0;
+}
