@@ -1,1 +1,37 @@
-int main() { return 0; }
+// Start-up: the application, its one window, the event loop.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/application_title.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say it plainly instead. Only the case that can be
+// seen beforehand is caught: no platform chosen and no X11 or Wayland display named.
+bool DisplayNamed() {
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    return named("QT_QPA_PLATFORM") || named("DISPLAY") || named("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayNamed()) {
+        std::fputs(
+            "braess: kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
+
+    braess::Tpformx11 window;
+    window.show();  // centred on the primary screen when first shown; its first paint refreshes
+    return QApplication::exec();
+}

@@ -1,1 +1,113 @@
-// Being written.
+#include "picture/result_lines.h"
+
+#include <QColor>
+#include <QFontMetrics>
+
+#include "model/loads.h"
+#include "picture/format_count.h"
+
+namespace braess {
+
+namespace {
+
+// Where a route line's text starts and which load of which situation it reports.
+struct RouteLine {
+    Route route;
+    const char* prefix;
+    int offsetBelowTextTop;
+};
+
+constexpr RouteLine kClosedLines[] = {
+    {Route::ClosedAbd, "auf ABD = ", 0},
+    {Route::ClosedAcd, "auf ACD = ", 25},
+};
+
+constexpr RouteLine kUsableLines[] = {
+    {Route::OpenAbd, "auf ABD = ", 50},
+    {Route::OpenAcd, "auf ACD = ", 75},
+    {Route::OpenAbcd, "auf ABCD = ", 100},
+};
+
+const char* PrefixOf(Route route) {
+    for (const RouteLine& line : kClosedLines) {
+        if (line.route == route) {
+            return line.prefix;
+        }
+    }
+    for (const RouteLine& line : kUsableLines) {
+        if (line.route == route) {
+            return line.prefix;
+        }
+    }
+    return "";
+}
+
+// Thousands of cars on the route, in extended precision as the loads are computed.
+long double RouteLoad(const EquilibriumResult& result, Route route) {
+    switch (route) {
+        case Route::ClosedAbd:
+            return LoadsFor(result, false).abd;
+        case Route::ClosedAcd:
+            return LoadsFor(result, false).acd;
+        case Route::OpenAbd:
+            return LoadsFor(result, true).abd;
+        case Route::OpenAcd:
+            return LoadsFor(result, true).acd;
+        case Route::OpenAbcd:
+            return LoadsFor(result, true).abcd;
+    }
+    return 0.0L;
+}
+
+// Writes text with its top-left corner at (left, top): Qt places text by its baseline.
+void WriteText(QPainter& canvas, int left, int top, const QString& text) {
+    canvas.drawText(left, top + canvas.fontMetrics().ascent(), text);
+}
+
+// A caption ends 40 pixels left of the column of the route lines.
+void WriteCaption(QPainter& canvas, int halfWidth, int top, const QString& caption) {
+    const int width = canvas.fontMetrics().horizontalAdvance(caption);
+    WriteText(canvas, halfWidth - 40 - width, top, caption);
+}
+
+}  // namespace
+
+QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResult& result,
+                      Route route, const QString& decimalSeparator) {
+    // The minutes first: an overflow there fails the line before anything of it is written.
+    const double minutes = RouteMinutes(parameters, result, route);
+    const std::string separator = decimalSeparator.toStdString();
+    // The cars stay in extended precision: 1000 × load is not rounded to double before it is
+    // formatted (a load of 0.0045 thousand is 4 cars, not 5).
+    const long double cars = 1000.0L * RouteLoad(result, route);
+    return QString::fromUtf8(PrefixOf(route)) +
+           QString::fromStdString(FormatCount(cars, separator)) + QStringLiteral(" (") +
+           QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");
+}
+
+void DrawResultLines(QPainter& canvas, const FigureLayout& layout,
+                     const NetworkParameters& parameters, const EquilibriumResult& result,
+                     bool roadBcUsable, const QString& decimalSeparator) {
+    const int top = layout.textTop;
+    const int left = layout.halfWidth;
+
+    canvas.setPen(QColor(0, 0, 255));
+    WriteCaption(canvas, left, top, QStringLiteral("Autos ohne Benutzung BC"));
+    if (roadBcUsable) {
+        WriteCaption(canvas, left, top + 50, QStringLiteral("Autos mit Benutzung BC"));
+    }
+
+    canvas.setPen(QColor(0, 0, 0));
+    for (const RouteLine& line : kClosedLines) {
+        WriteText(canvas, left, top + line.offsetBelowTextTop,
+                  RouteLineText(parameters, result, line.route, decimalSeparator));
+    }
+    if (roadBcUsable) {
+        for (const RouteLine& line : kUsableLines) {
+            WriteText(canvas, left, top + line.offsetBelowTextTop,
+                      RouteLineText(parameters, result, line.route, decimalSeparator));
+        }
+    }
+}
+
+}  // namespace braess

@@ -1,1 +1,99 @@
-// Being written.
+#include "window/refresh.h"
+
+#include <QColor>
+#include <QPainter>
+#include <cmath>
+
+#include "model/equilibrium.h"
+#include "picture/figure_layout.h"
+#include "picture/network_figure.h"
+#include "picture/result_lines.h"
+#include "window/input_reading.h"
+
+namespace braess {
+
+namespace {
+
+// The window is laid out for 96 dots per inch and is not rescaled, so the picture is too.
+constexpr int kPictureDotsPerInch = 96;
+
+NetworkParameters ReadParameters(const PictureInputs& inputs, const QString& decimalSeparator) {
+    NetworkParameters parameters{};
+    parameters.drivers = ReadDriverCount(inputs.driverText.toStdString());
+
+    const std::string separator = decimalSeparator.toStdString();
+    const auto read = [&](int index) {
+        return ReadCoefficient(inputs.coefficientTexts[index].toStdString(), separator);
+    };
+    // The slopes (ed1, ed3, ed5, ed7, ed9) are read before the constants (ed2, ed4, ...), so
+    // with a bad constant and a bad slope the slope's text is the one reported.
+    parameters.ab.a = read(0);
+    parameters.ac.a = read(2);
+    parameters.bd.a = read(4);
+    parameters.cd.a = read(6);
+    parameters.bc.a = read(8);
+    parameters.ab.b = read(1);
+    parameters.ac.b = read(3);
+    parameters.bd.b = read(5);
+    parameters.cd.b = read(7);
+    parameters.bc.b = read(9);
+    return parameters;
+}
+
+// A new white image with its logical resolution set, so that the font measures on it as on
+// the screen the window is laid out for.
+QImage BlankImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+PictureInputs DefaultPictureInputs() {
+    PictureInputs inputs;
+    inputs.coefficientTexts = {"12", "0", "1", "50", "1", "50", "10", "0", "1", "0"};
+    inputs.driverText = QStringLiteral("6000");
+    inputs.roadBcUsable = false;
+    return inputs;
+}
+
+QFont PictureFont(int dotsPerInch) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    // 12 points at d dots per inch are 12·d/72 pixels, to the nearest pixel.
+    font.setPixelSize(static_cast<int>(std::lround(12.0 * dotsPerInch / 72.0)));
+    // Whole-pixel glyphs, without smoothing: the picture is the same pixel for pixel whatever
+    // the desktop's font smoothing, and every measured width is a whole number of pixels.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator) {
+    const NetworkParameters parameters = ReadParameters(inputs, decimalSeparator);
+    const EquilibriumResult result = SolveEquilibrium(parameters);
+
+    QImage image = BlankImage(size);
+    {
+        QPainter canvas(&image);
+        // A new canvas: black pen one pixel wide, white solid brush.
+        canvas.setPen(QPen(QColor(0, 0, 0), 1));
+        canvas.setBrush(QBrush(QColor(255, 255, 255), Qt::SolidPattern));
+
+        const FigureLayout layout = ComputeFigureLayout(image.width(), image.height());
+        canvas.setFont(PictureFont(image.logicalDpiY()));
+
+        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable);
+        DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable, decimalSeparator);
+    }  // The canvas ends here, also when drawing throws; the image then goes with it.
+    return image;
+}
+
+}  // namespace braess

@@ -1,0 +1,29 @@
+#pragma once
+// The result lines below the network figure: a blue caption per group and, for every route,
+// its cars and minutes. The group with the road BC is written only while BC is usable.
+
+#include <QPainter>
+#include <QString>
+
+#include "model/equilibrium.h"
+#include "picture/figure_layout.h"
+
+namespace braess {
+
+// One route line, numbers written with FormatCount; the minutes are computed before the text is
+// formatted and may throw braess::Failure("Gleitkommaüberlauf").
+//   defaults, Route::ClosedAbd -> "auf ABD = 2750 (86 min)"
+QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResult& result,
+                      Route route, const QString& decimalSeparator);
+
+// Writes the captions and the route lines, each text's top edge at the y of its row:
+//   caption "Autos ohne Benutzung BC" ending 40 pixels left of halfWidth, top textTop;
+//   ABD at textTop, ACD at textTop + 25 (BC closed), both left-aligned at halfWidth;
+//   while usable also "Autos mit Benutzung BC" and ABD, ACD, ABCD at textTop + 50, 75, 100.
+// Sets only the pen colour (the text colour); writes with the brush it finds. The decimal
+// separator is the one numbers in exponent form are written with (the locale's).
+void DrawResultLines(QPainter& canvas, const FigureLayout& layout,
+                     const NetworkParameters& parameters, const EquilibriumResult& result,
+                     bool roadBcUsable, const QString& decimalSeparator);
+
+}  // namespace braess

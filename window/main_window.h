@@ -1,0 +1,69 @@
+#pragma once
+// The main window pformx11: the input panel on the left, the picture area PB4 on the right.
+// Every event that matters runs the one handler PB4P, which refreshes the picture.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "window/failure_report.h"
+#include "window/refresh.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace braess {
+
+class PictureArea;
+
+// Where a window of the given outer size (frame included) stands centred on a screen:
+// (screen - window) div 2 on each axis, a negative offset taken as 0.
+//   screen 1280 x 1024 at (0, 0), window 913 x 613 -> (183, 205)
+QPoint CentredPosition(const QRect& screen, const QSize& window);
+
+class Tpformx11 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // What started a refresh: a click or change is reported in a box right away; a repaint the
+    // window system asked for paints its result and reports afterwards (FailureReports).
+    enum class RefreshTrigger { ClickOrChange, Repaint };
+
+    explicit Tpformx11(QWidget* parent = nullptr);
+
+    // The inputs of a refresh, as the controls hold them now.
+    PictureInputs ReadInputs() const;
+
+  signals:
+    // After every refresh, successful or not.
+    void refreshed();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ConnectEvents();
+    // The driver count's text and its changes: the only places that know Rx5's kind.
+    QString DriverText() const;
+    void ConnectDriverChanges();
+
+    // The one handler of every event that refreshes the picture. Returns the refresh's success.
+    bool PB4P(RefreshTrigger trigger);
+
+    std::array<QLineEdit*, 10> coefficientEdits_{};  // ed1 .. ed10
+    QLineEdit* driverField_ = nullptr;               // Rx5
+    QRadioButton* roadUsable_ = nullptr;             // R1
+    QRadioButton* roadClosed_ = nullptr;             // R2
+    QPushButton* calculate_ = nullptr;               // D5
+    PictureArea* pictureArea_ = nullptr;             // PB4
+    QString lastDriverText_;
+    FailureReports failureReports_;
+    bool centred_ = false;
+};
+
+}  // namespace braess

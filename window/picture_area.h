@@ -1,0 +1,41 @@
+#pragma once
+// The picture area PB4: shows the image of the last successful refresh. Every repaint the
+// window system asks for runs a refresh first (through the handler given to it); a picture
+// just refreshed by the window is shown at once, without another refresh.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace braess {
+
+class PictureArea : public QWidget {
+  public:
+    // Runs a refresh for a repaint. Returns the new picture's success: on success the handler
+    // has already handed the picture over with KeepPicture.
+    using RepaintHandler = std::function<bool()>;
+
+    explicit PictureArea(QWidget* parent = nullptr);
+
+    void SetRepaintHandler(RepaintHandler handler);
+
+    // Stores the picture of a refresh run during a repaint; that repaint shows it.
+    void KeepPicture(const QImage& picture);
+
+    // Replaces the shown picture by a freshly refreshed one, painted in one copy right away
+    // (or at the next exposure if the window is not on screen).
+    void ShowPicture(const QImage& picture);
+
+    const QImage& Picture() const { return picture_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    RepaintHandler repaintHandler_;
+    QImage picture_;
+    // True only while ShowPicture paints its picture: that paint needs no refresh of its own.
+    bool showingFreshPicture_ = false;
+};
+
+}  // namespace braess

@@ -1,0 +1,33 @@
+#pragma once
+// One complete refresh of the picture: read the inputs, solve the network, draw the figure and
+// the result lines on a fresh off-screen image. Nothing survives from one refresh to the next.
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+
+namespace braess {
+
+// What a refresh reads from the window, as the controls hold it.
+struct PictureInputs {
+    std::array<QString, 10> coefficientTexts;  // ed1 .. ed10: slope, constant of AB, AC, BD, CD, BC
+    QString driverText;                        // Rx5
+    bool roadBcUsable = false;                 // R1 checked
+};
+
+// The window's defaults: 12, 0, 1, 50, 1, 50, 10, 0, 1, 0; "6000" drivers; BC closed.
+PictureInputs DefaultPictureInputs();
+
+// The picture's font: "Verdana" (or a sans-serif face where it is missing), regular, 12 points
+// as whole pixels for the given dots per inch: 96 -> 16 pixels.
+QFont PictureFont(int dotsPerInch);
+
+// Reads the inputs (drivers first, then the five slopes, then the five constants: the first
+// text that fails wins), solves, and draws on a white image of the given size laid out for
+// 96 dots per inch. Returns the finished image; throws braess::Failure when reading, solving
+// or drawing fails, and then no image exists. decimalSeparator is the locale's (",", ".").
+QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator);
+
+}  // namespace braess
