@@ -1,8 +1,119 @@
-// Being written: draws nothing yet.
 #include "picture/network_figure.h"
+
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "model/loads.h"
+#include "picture/format_count.h"
+#include "picture/round_half_even.h"
 
 namespace braess {
 
-void DrawNetworkFigure(QPainter&, const FigureLayout&, const EquilibriumResult&, bool) {}
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kLime(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+
+// The vertical half-height of both arcs: the column, unless the lower arc would then come within
+// 30 pixels of the first result line at 2·row.
+int ArcRise(const FigureLayout& layout) {
+    const int c = layout.column;
+    const int r = layout.row;
+    return c + r > 2 * r - 30 ? r - 40 : c;
+}
+
+struct LinkLabel {
+    long double load;     // thousand cars
+    long double centreX;  // exact: may be a half, as 1.5·column
+    int top;
+};
+
+// The text is measured first and centred on its own: two labels showing the same number are
+// still measured and placed one by one.
+void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
+    // 1000 × load in extended precision, not first rounded to double: 0.0045 gives "4".
+    const QString text = QString::fromStdString(FormatCount(1000.0L * label.load, separator));
+    const long double width = GdiTextWidth(canvas, text);
+    const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
+    GdiTextOut(canvas, left, label.top, text);
+}
+
+}  // namespace
+
+int PenWidthFor(long double load) {
+    return ClampToInt(RoundHalfEven(load) + 1.0L);
+}
+
+void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2) {
+    GdiMoveTo(canvas, x1, y1);
+    GdiLineTo(canvas, x2, y2);
+}
+
+void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
+    SetBrushColor(canvas, kYellow);
+    SetPenColor(canvas, kBlack);
+    GdiEllipse(canvas, x - 9, y - 9, x + 10, y + 10);
+    SetBrushClear(canvas);
+    const bool below = letter == QLatin1Char('A') || letter == QLatin1Char('C');
+    GdiTextOut(canvas, x - 7, below ? y + 11 : y - 27, QString(letter));
+}
+
+void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
+                       const EquilibriumResult& result, bool roadBcUsable) {
+    GdiCanvas canvas = CanvasOn(painter);
+    const NetworkLoads loads = LoadsFor(result, roadBcUsable);
+    const int c = layout.column;
+    const int r = layout.row;
+
+    // The roads AB and CD, then BC while it is usable.
+    SetPenColor(canvas, kRed);
+    SetPenWidth(canvas, PenWidthFor(loads.ab));
+    DrawSegment(canvas, c, r, 2 * c, r);
+    SetPenWidth(canvas, PenWidthFor(loads.cd));
+    DrawSegment(canvas, 3 * c, r, 4 * c, r);
+    SetPenWidth(canvas, 1);
+    if (roadBcUsable) {
+        SetPenColor(canvas, kLime);
+        SetPenWidth(canvas, PenWidthFor(loads.bc));
+        DrawSegment(canvas, 2 * c, r, 3 * c, r);
+    }
+
+    // The motorways: AC the upper half of the ellipse centred on B, from C over B to A; BD the
+    // lower half of the one centred on C, from B under C to D.
+    const int j = ArcRise(layout);
+    SetPenColor(canvas, kBlue);
+    SetPenWidth(canvas, PenWidthFor(loads.ac));
+    GdiArc(canvas, c, r - j, 3 * c + 1, r + j + 1, 3 * c, r, c, r);
+    SetPenWidth(canvas, PenWidthFor(loads.bd));
+    GdiArc(canvas, 2 * c, r - j, 4 * c + 1, r + j + 1, 2 * c, r, 4 * c, r);
+    SetPenWidth(canvas, 1);
+
+    // The towns over the ends of the links; their letters still in the window-text colour.
+    DrawNode(canvas, c, r, QLatin1Char('A'));
+    DrawNode(canvas, 2 * c, r, QLatin1Char('B'));
+    DrawNode(canvas, 3 * c, r, QLatin1Char('C'));
+    DrawNode(canvas, 4 * c, r, QLatin1Char('D'));
+    SetFontColor(canvas, kBlack);
+
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const long double cx = c;
+    const std::vector<LinkLabel> labels =
+        roadBcUsable ? std::vector<LinkLabel>{{loads.ab, 1.5L * cx, r - 24},
+                                              {loads.ac, 2.0L * cx, r - j - 24},
+                                              {loads.bd, 3.0L * cx, r + j - 24},
+                                              {loads.bc, 2.5L * cx, r - 24},
+                                              {loads.cd, 3.5L * cx, r - 24}}
+                     : std::vector<LinkLabel>{{loads.ab, 1.5L * cx, r - 24},
+                                              {loads.bd, 3.0L * cx, r + j - 24},
+                                              {loads.cd, 3.5L * cx, r - 24},
+                                              {loads.ac, 2.0L * cx, r - j - 24}};
+    for (const LinkLabel& label : labels) {
+        DrawLabel(canvas, label, separator);
+    }
+}
 
 }  // namespace braess

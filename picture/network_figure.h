@@ -3,15 +3,32 @@
 // towns, and the number of cars on every link.
 
 #include <QPainter>
+#include <QString>
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
+#include "picture/gdi_canvas.h"
 
 namespace braess {
 
 // Draws the whole figure. Leaves the canvas with the font black, the brush clear and the pen
-// black and 1 pixel wide; the result lines rely on that.
+// black and 1 pixel wide; the result lines rely on that. The painter's pen is then black and 1
+// pixel wide and its brush Qt::NoBrush. The letters of the towns are written in the
+// application's window-text colour, the labels in black; the labels' decimal separator (only
+// the exponent form has one) is that of the default QLocale.
 void DrawNetworkFigure(QPainter& canvas, const FigureLayout& layout,
                        const EquilibriumResult& result, bool roadBcUsable);
+
+// The pen width of a link carrying load thousand cars: round(load) + 1, halves to even.
+// 0 -> 1, 2.5 -> 3, 3.5 -> 5, 2.75 -> 4, -2.5 -> -1 (a negative width leaves the pen as it was).
+int PenWidthFor(long double load);
+
+// Moves the pen to (x1, y1) and draws a straight line to (x2, y2) with the current pen.
+void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2);
+
+// One town: a yellow disc 19 pixels across with a black outline, centred on (x, y), and its
+// letter, under the disc for A and C and above it for B and D, in the current font colour.
+// Leaves the brush clear and the pen black.
+void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter);
 
 }  // namespace braess

@@ -1,0 +1,67 @@
+#pragma once
+// A canvas with the drawing state and the conventions of the Windows GDI, on a QPainter:
+// pixels without antialiasing, solid pens with round ends, rectangles whose right and bottom
+// edges are exclusive, arcs given by a start and an end point. The figure's coordinates are
+// written in these conventions.
+//
+// The state is held here, not in the QPainter, because QPainter writes text with its pen while
+// the GDI keeps a separate font colour. The painter's pen and brush always mirror the state's
+// (pen colour and width, brush colour or none); a text is written with the font colour and the
+// pen put back afterwards.
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+namespace braess {
+
+struct GdiCanvas {
+    QPainter* painter;
+    QColor penColor;
+    int penWidth;  // pixels; 0 and 1 both draw one pixel wide
+    QColor brushColor;
+    bool brushClear;  // false: the brush is solid
+    QColor fontColor;
+    QPoint penPosition;  // where the next GdiLineTo starts
+};
+
+// The canvas of a fresh image, as the GDI makes one: pen black and 1 pixel wide, brush solid
+// white, font colour the application's window-text colour (black in the default palette). The
+// painter keeps its font; its antialiasing of lines and shapes is switched off.
+GdiCanvas CanvasOn(QPainter& painter);
+
+void SetPenColor(GdiCanvas& canvas, const QColor& color);
+// A negative width leaves the pen at its previous width: -3 after 5 keeps 5.
+void SetPenWidth(GdiCanvas& canvas, int width);
+// Setting a brush colour also makes a clear brush solid again.
+void SetBrushColor(GdiCanvas& canvas, const QColor& color);
+void SetBrushClear(GdiCanvas& canvas);
+void SetFontColor(GdiCanvas& canvas, const QColor& color);
+
+void GdiMoveTo(GdiCanvas& canvas, int x, int y);
+// A straight line from the pen position to (x, y) with the current pen; (x, y) becomes the pen
+// position. A pen w > 1 pixels wide covers w pixel rows of a horizontal line, centred on it.
+void GdiLineTo(GdiCanvas& canvas, int x, int y);
+
+// The arc of the ellipse in the rectangle left..right-1, top..bottom-1, from where the ray from the
+// ellipse's centre through (xStart, yStart) meets it, counter-clockwise (as seen on the screen) to
+// where the ray through (xEnd, yEnd) meets it; the whole ellipse when both rays coincide.
+// GdiArc(c, 0, c + 21, 21, c + 20, 10, c, 10): the upper half of a circle of radius 10 centred
+// on (c + 10, 10).
+void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xStart, int yStart,
+            int xEnd, int yEnd);
+
+// The ellipse in the rectangle left..right-1, top..bottom-1, filled with the brush (unless clear)
+// and outlined with the pen: (x - 9, y - 9, x + 10, y + 10) is a circle 19 pixels across centred
+// on (x, y).
+void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom);
+
+// Writes text in the current font and font colour with the top-left corner of its cell at (x, y)
+// (baseline at y + ascent). The background is left untouched: the figure writes only with a
+// clear brush.
+void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text);
+
+// The width of text in pixels in the current font.
+int GdiTextWidth(const GdiCanvas& canvas, const QString& text);
+
+}  // namespace braess
