@@ -207,7 +207,6 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     } catch (const Failure& error) {
         failure = QString::fromUtf8(error.what());
     }
-    emit refreshed();
 
     if (succeeded) {
         failureReports_.RefreshSucceeded();
@@ -216,9 +215,11 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
         } else {
             pictureArea_->ShowPicture(picture);
         }
+        emit refreshed();
         return true;
     }
 
+    emit refreshed();
     if (trigger == RefreshTrigger::ClickOrChange) {
         // Outside any paint event: the box opens now. The shown picture stays.
         failureReports_.ClickOrChangeFailed(failure);

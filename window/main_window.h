@@ -39,7 +39,8 @@ class Tpformx11 : public QWidget {
     PictureInputs ReadInputs() const;
 
   signals:
-    // After every refresh, successful or not.
+    // After every refresh, successful or not: after a click or change once the new picture is
+    // shown, or before the failure is reported.
     void refreshed();
 
   protected:

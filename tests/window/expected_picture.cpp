@@ -1,0 +1,72 @@
+#include "expected_picture.h"
+
+#include <QPainter>
+
+#include "window/refresh.h"
+
+namespace braess::test {
+
+QImage ExpectedTexts(QSize size, const std::vector<ExpectedText>& texts) {
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(PictureFont(96));
+    for (const ExpectedText& text : texts) {
+        painter.setPen(text.colour);
+        if (text.rightEnd >= 0) {
+            painter.drawText(QRect(0, text.top, text.rightEnd, 100), Qt::AlignRight | Qt::AlignTop,
+                             text.text);
+        } else {
+            painter.drawText(QRect(text.left, text.top, size.width(), 100),
+                             Qt::AlignLeft | Qt::AlignTop, text.text);
+        }
+    }
+    return image;
+}
+
+std::vector<ExpectedText> ResultLineTexts(QSize size, const std::vector<QString>& closedLines,
+                                          const std::vector<QString>& usableLines) {
+    const int k = 2 * (size.height() / 3);
+    const int x = size.width() / 2;
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+    std::vector<ExpectedText> texts;
+    texts.push_back({QStringLiteral("Autos ohne Benutzung BC"), 0, k, blue, x - 40});
+    for (size_t i = 0; i < closedLines.size(); ++i) {
+        texts.push_back({closedLines[i], x, k + 25 * static_cast<int>(i), black});
+    }
+    if (!usableLines.empty()) {
+        texts.push_back({QStringLiteral("Autos mit Benutzung BC"), 0, k + 50, blue, x - 40});
+    }
+    for (size_t i = 0; i < usableLines.size(); ++i) {
+        texts.push_back({usableLines[i], x, k + 50 + 25 * static_cast<int>(i), black});
+    }
+    return texts;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b, const QRect& region) {
+    if (a.size() != b.size()) {
+        return region.width() * region.height();
+    }
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if ((first.pixel(x, y) & 0xFFFFFF) != (second.pixel(x, y) & 0xFFFFFF)) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+QRect ResultLinesRegion(QSize size) {
+    // The figure's lowest part, the arc BD, stays 30 pixels above the first result line.
+    const int top = 2 * (size.height() / 3) - 8;
+    return QRect(0, top, size.width(), size.height() - top);
+}
+
+}  // namespace braess::test

@@ -1,0 +1,445 @@
+// The real window on the offscreen platform, driven by simulated clicks and keys: which events
+// refresh, what the picture area shows, and the error boxes.
+
+#include "window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "expected_picture.h"
+#include "window/refresh.h"
+
+namespace braess {
+namespace {
+
+const QSize kPictureSize(688, 613);
+
+const std::vector<QString> kClosedLines = {"auf ABD = 2750 (86 min)", "auf ACD = 3250 (86 min)"};
+const std::vector<QString> kUsableLines = {"auf ABD = 1174 (100 min)", "auf ACD = 1916 (100 min)",
+                                           "auf ABCD = 2910 (100 min)"};
+
+// Closes every error box as soon as it is the active modal widget, noting what it showed.
+class BoxCloser {
+  public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    // onOpen runs while the box is open, before it is closed.
+    explicit BoxCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
+        timer_.start(5);
+    }
+
+    std::vector<Box> boxes;
+
+  private:
+    void CloseOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        if (onOpen_) {
+            onOpen_();
+        }
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    std::function<void()> onOpen_;
+    QTimer timer_;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        NewWindow();
+    }
+    void TearDown() override {
+        window_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void NewWindow() {
+        spy_.reset();
+        window_ = std::make_unique<Tpformx11>();
+        spy_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+    }
+
+    void Show() {
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spy_->count() > 0; }));
+    }
+
+    template <typename T>
+    T* Control(const char* name) {
+        T* control = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
+    QWidget* PictureArea() { return Control<QWidget>("PB4"); }
+
+    // What the picture area shows on the screen now, read back without painting anything.
+    QImage Shown() {
+        QWidget* area = PictureArea();
+        const QPoint origin = area->mapTo(window_.get(), QPoint(0, 0));
+        const QImage whole = window_->screen()->grabWindow(window_->winId()).toImage();
+        return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The picture a refresh makes of the given inputs.
+    static QImage Expected(const PictureInputs& inputs) {
+        return RefreshPicture(inputs, kPictureSize, QLocale().decimalPoint());
+    }
+
+    int Refreshes() const { return spy_->count(); }
+
+    std::unique_ptr<Tpformx11> window_;
+    std::unique_ptr<QSignalSpy> spy_;
+};
+
+int Differing(const QImage& a, const QImage& b) {
+    return test::DifferingPixels(a, b, a.rect());
+}
+
+// Shows the result lines of the picture match the expected texts.
+int ResultLinesDiffer(const QImage& shown, const std::vector<QString>& closed,
+                      const std::vector<QString>& usable) {
+    const QImage lines =
+        test::ExpectedTexts(kPictureSize, test::ResultLineTexts(kPictureSize, closed, usable));
+    return test::DifferingPixels(shown, lines, test::ResultLinesRegion(kPictureSize));
+}
+
+TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
+    EXPECT_EQ(window_->objectName(), QStringLiteral("pformx11"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Braess-Paradoxon"));
+    EXPECT_EQ(window_->minimumSize(), QSize(913, 613));
+    EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
+
+    const std::pair<const char*, const char*> panels[] = {
+        {"P8", "pformx11"}, {"P15", "P8"},    {"braess", "P15"},
+        {"P7", "braess"},   {"P9", "braess"}, {"PB4", "P9"},
+    };
+    for (const auto& [panel, parent] : panels) {
+        SCOPED_TRACE(panel);
+        QWidget* widget = Control<QWidget>(panel);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(parent));
+    }
+
+    const std::pair<const char*, const char*> edits[] = {
+        {"ed1", "12"}, {"ed2", "0"}, {"ed3", "1"}, {"ed4", "50"}, {"ed5", "1"},    {"ed6", "50"},
+        {"ed7", "10"}, {"ed8", "0"}, {"ed9", "1"}, {"ed10", "0"}, {"Rx5", "6000"},
+    };
+    for (const auto& [name, text] : edits) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = Edit(name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(text));
+        EXPECT_EQ(edit->parentWidget()->objectName(), QStringLiteral("P7"));
+    }
+
+    const QString blanks(16, u' ');
+    const std::pair<const char*, QString> labels[] = {
+        {"L17", "Straßennetz"},
+        {"L18", "Zeitfunktionen in x Tausend"},
+        {"L19", "t(AB) =" + blanks + "x +"},
+        {"L20", "t(AC) =" + blanks + "x +"},
+        {"L21", "t(BD) =" + blanks + "x +"},
+        {"L22", "t(CD) =" + blanks + "x +"},
+        {"L23", "t(BC) =" + blanks + "x +"},
+        {"L24", "Gesamtzahl der Autofahrer"},
+    };
+    for (const auto& [name, text] : labels) {
+        SCOPED_TRACE(name);
+        QLabel* label = Control<QLabel>(name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+    }
+    QLabel* explanation = Control<QLabel>("L25");
+    ASSERT_NE(explanation, nullptr);
+    const QStringList lines = explanation->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines[0], QStringLiteral("Vier Städte A, B, C und D sind "));
+    EXPECT_EQ(lines[10], QStringLiteral(" "));
+    EXPECT_EQ(lines[14], QStringLiteral("erhöhen."));
+
+    QRadioButton* r1 = Control<QRadioButton>("R1");
+    QRadioButton* r2 = Control<QRadioButton>("R2");
+    ASSERT_TRUE(r1 && r2);
+    EXPECT_EQ(r1->text(), QStringLiteral("Straße BC benutzbar"));
+    EXPECT_EQ(r2->text(), QStringLiteral("Straße BC gesperrt "));
+    EXPECT_FALSE(r1->isChecked());
+    EXPECT_TRUE(r2->isChecked());
+    QPushButton* d5 = Control<QPushButton>("D5");
+    ASSERT_NE(d5, nullptr);
+    EXPECT_EQ(d5->text(), QStringLiteral("Berechnung"));
+
+    EXPECT_EQ(Refreshes(), 0) << "setting the defaults refreshes nothing";
+    Show();
+    EXPECT_EQ(PictureArea()->size(), kPictureSize);
+    EXPECT_EQ(PictureArea()->mapTo(window_.get(), QPoint(0, 0)), QPoint(225, 0));
+}
+
+TEST_F(WindowTest, FirstPaintShowsTheClosedRoadPictureOfTheDefaults) {
+    Show();
+    const QImage shown = Shown();
+    EXPECT_EQ(Differing(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
+}
+
+TEST_F(WindowTest, CheckingR1ShowsTheUsableRoadAndR2TheClosedRoadAgain) {
+    Show();
+    const int before = Refreshes();
+    QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
+    EXPECT_EQ(Refreshes(), before + 1);
+    PictureInputs usable = DefaultPictureInputs();
+    usable.roadBcUsable = true;
+    QImage shown = Shown();
+    EXPECT_EQ(Differing(shown, Expected(usable)), 0);
+    EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, kUsableLines), 0);
+
+    QTest::mouseClick(Control<QRadioButton>("R2"), Qt::LeftButton);
+    EXPECT_EQ(Refreshes(), before + 2);
+    shown = Shown();
+    EXPECT_EQ(Differing(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
+}
+
+TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
+    Show();
+    const int before = Refreshes();
+    QTest::mouseClick(Control<QRadioButton>("R2"), Qt::LeftButton);
+    QTest::keyClicks(Edit("ed1"), "5");  // "125"
+    QTest::keyClick(Edit("ed2"), Qt::Key_End);
+    QTest::keyClicks(Edit("ed2"), "7");  // "07"
+    QTest::qWait(50);
+    EXPECT_EQ(Refreshes(), before);
+    EXPECT_EQ(Differing(Shown(), Expected(DefaultPictureInputs())), 0);
+
+    // The typed values count at the next refresh.
+    QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+    EXPECT_EQ(Refreshes(), before + 1);
+    PictureInputs typed = DefaultPictureInputs();
+    typed.coefficientTexts[0] = "125";
+    typed.coefficientTexts[1] = "07";
+    EXPECT_EQ(Edit("ed1")->text(), QStringLiteral("125"));
+    EXPECT_EQ(Differing(Shown(), Expected(typed)), 0);
+    EXPECT_GT(Differing(Shown(), Expected(DefaultPictureInputs())), 0);
+}
+
+TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
+    Show();
+    QLineEdit* drivers = Edit("Rx5");
+    std::vector<QString> texts;
+    std::vector<QImage> pictures;
+    QObject::connect(window_.get(), &Tpformx11::refreshed, [&] {
+        texts.push_back(window_->ReadInputs().driverText);
+        pictures.push_back(Shown());
+    });
+    drivers->setFocus();
+    drivers->selectAll();
+    QTest::keyClicks(drivers, "7000");
+    QTest::keyClicks(drivers, QString(2, u'\b'));
+    drivers->setText("70");  // unchanged text: no refresh
+    QTest::keyClick(drivers, Qt::Key_Backspace);
+    QTest::keyClick(drivers, Qt::Key_Backspace);  // empty: reads as 50
+
+    const std::vector<QString> expected = {"7", "70", "700", "7000", "700", "70", "7", ""};
+    ASSERT_EQ(texts, expected);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        PictureInputs inputs = DefaultPictureInputs();
+        inputs.driverText = texts[i];
+        EXPECT_EQ(Differing(pictures[i], Expected(inputs)), 0);
+    }
+    PictureInputs fifty = DefaultPictureInputs();
+    fifty.driverText = "50";
+    EXPECT_EQ(Differing(pictures.back(), Expected(fifty)), 0);
+}
+
+struct BoxCase {
+    const char* name;
+    QLocale locale;
+    std::vector<std::pair<const char*, const char*>> edits;
+    const char* text;
+};
+
+TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const BoxCase cases[] = {
+        {"not a number", german, {{"ed1", "abc"}}, "'abc' ist kein gültiger Gleitkommawert."},
+        {"slopes first: ed9 empty before ed2 'x'",
+         german,
+         {{"ed2", "x"}, {"ed9", ""}},
+         "'' ist kein gültiger Gleitkommawert."},
+        {"beyond the double range", german, {{"ed1", "1E400"}}, "Gleitkommaüberlauf."},
+        {"zero slopes",
+         german,
+         {{"ed1", "0"}, {"ed3", "0"}, {"ed5", "0"}, {"ed7", "0"}},
+         "Ungültige Gleitkommaoperation."},
+        {"zero slopes, ed4 60",
+         german,
+         {{"ed1", "0"}, {"ed3", "0"}, {"ed5", "0"}, {"ed7", "0"}, {"ed4", "60"}},
+         "Gleitkommadivision durch Null."},
+        {"minutes overflow while drawing",
+         german,
+         {{"ed2", "1,7E308"}, {"ed4", "1,7E308"}, {"ed6", "1,7E308"}, {"ed8", "1,7E308"}},
+         "Gleitkommaüberlauf."},
+        {"comma in the C locale",
+         QLocale::c(),
+         {{"ed2", "0,5"}},
+         "'0,5' ist kein gültiger Gleitkommawert."},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        NewWindow();
+        Show();
+        const QImage before = Shown();
+        const int refreshesBefore = Refreshes();
+        for (const auto& [name, text] : c.edits) {
+            Edit(name)->setText(QString::fromUtf8(text));
+        }
+        EXPECT_EQ(Refreshes(), refreshesBefore);
+
+        BoxCloser closer;
+        QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+        EXPECT_EQ(Refreshes(), refreshesBefore + 1);
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        EXPECT_EQ(closer.boxes[0].text.toStdString(), c.text);
+        EXPECT_EQ(closer.boxes[0].title, QApplication::applicationName());
+        EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(closer.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(Differing(Shown(), before), 0);
+    }
+}
+
+TEST_F(WindowTest, ReadsNumbersInTheLocaleNotation) {
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        NewWindow();
+        Show();
+        const QString half = QStringLiteral("0") + locale.decimalPoint() + QStringLiteral("5");
+        Edit("ed10")->setText(half);
+        BoxCloser closer;
+        QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
+        EXPECT_TRUE(closer.boxes.empty());
+        PictureInputs inputs = DefaultPictureInputs();
+        inputs.coefficientTexts[9] = "0.5";
+        inputs.roadBcUsable = true;
+        EXPECT_EQ(Differing(Shown(), RefreshPicture(inputs, kPictureSize, ".")), 0);
+    }
+}
+
+TEST_F(WindowTest, EachFailedChangeShowsItsOwnBox) {
+    Show();
+    const QImage before = Shown();
+    Edit("ed1")->setText("abc");
+    BoxCloser closer;
+    QLineEdit* drivers = Edit("Rx5");
+    drivers->setFocus();
+    drivers->selectAll();
+    const int refreshesBefore = Refreshes();
+    QTest::keyClicks(drivers, "70");
+    EXPECT_EQ(Refreshes(), refreshesBefore + 2);
+    ASSERT_EQ(closer.boxes.size(), 2u);
+    for (const BoxCloser::Box& box : closer.boxes) {
+        EXPECT_EQ(box.text.toStdString(), "'abc' ist kein gültiger Gleitkommawert.");
+    }
+    EXPECT_EQ(Differing(Shown(), before), 0);
+}
+
+TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOffMore) {
+    Show();
+    std::vector<QImage> shownWhileOpen;
+    BoxCloser closer([&] { shownWhileOpen.push_back(Shown()); });
+    const auto repaint = [&](const QRect& rect) {
+        const int before = Refreshes();
+        PictureArea()->update(rect);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
+        QTest::qWait(50);  // time for a report to come up
+    };
+    const QRect whole(QPoint(0, 0), kPictureSize);
+    const QRect part(10, 20, 100, 50);
+    QImage white(kPictureSize, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QImage defaults = Expected(DefaultPictureInputs());
+
+    Edit("ed1")->setText("abc");
+    repaint(part);
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text.toStdString(), "'abc' ist kein gültiger Gleitkommawert.");
+    // The box came after the paint: the part was already white, the rest kept the picture.
+    ASSERT_EQ(shownWhileOpen.size(), 1u);
+    EXPECT_EQ(test::DifferingPixels(shownWhileOpen[0], white, part), 0);
+    EXPECT_EQ(test::DifferingPixels(shownWhileOpen[0], defaults, QRect(0, 100, 688, 513)), 0);
+
+    repaint(whole);
+    EXPECT_EQ(closer.boxes.size(), 1u) << "the same failure again is not reported";
+    EXPECT_EQ(Differing(Shown(), white), 0);
+
+    Edit("ed1")->setText("abd");
+    repaint(whole);
+    ASSERT_EQ(closer.boxes.size(), 2u) << "a new message is";
+    EXPECT_EQ(closer.boxes[1].text.toStdString(), "'abd' ist kein gültiger Gleitkommawert.");
+
+    QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+    EXPECT_EQ(closer.boxes.size(), 3u) << "a click is always reported";
+    repaint(whole);
+    EXPECT_EQ(closer.boxes.size(), 3u) << "and its failure is not repeated by a repaint";
+
+    Edit("ed1")->setText("12");
+    repaint(whole);
+    EXPECT_EQ(closer.boxes.size(), 3u);
+    EXPECT_EQ(Differing(Shown(), defaults), 0) << "a successful repaint shows the picture";
+
+    Edit("ed1")->setText("abd");
+    repaint(whole);
+    EXPECT_EQ(closer.boxes.size(), 4u) << "after a success the same failure is news again";
+}
+
+TEST_F(WindowTest, AClickRefreshesOnceAndItsPaintRunsNoSecondRefresh) {
+    Show();
+    QTest::qWait(50);
+    const int before = Refreshes();
+    Edit("ed4")->setText("40");
+    QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(Refreshes(), before + 1);
+    PictureInputs inputs = DefaultPictureInputs();
+    inputs.coefficientTexts[3] = "40";
+    EXPECT_EQ(Differing(Shown(), Expected(inputs)), 0);
+}
+
+TEST_F(WindowTest, IsCentredOnThePrimaryScreenWhenFirstShown) {
+    window_->move(50, 70);
+    Show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window_->frameGeometry().topLeft(),
+              CentredPosition(screen, window_->frameGeometry().size()));
+}
+
+}  // namespace
+}  // namespace braess
