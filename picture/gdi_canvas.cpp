@@ -130,8 +130,16 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
 }
 
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
+    const QRectF rect = PathRectOf(left, top, right, bottom);
+    if (canvas.penWidth <= 1) {
+        // The painter's own aliased ellipse (a midpoint rasteriser) is symmetric pixel for
+        // pixel; a stroked path would leave a step where the outline closes. Its pen and brush
+        // mirror the canvas's.
+        canvas.painter->drawEllipse(rect);
+        return;
+    }
     QPainterPath outline;
-    outline.addEllipse(PathRectOf(left, top, right, bottom));
+    outline.addEllipse(rect);
     if (!canvas.brushClear) {
         canvas.painter->fillPath(outline, canvas.brushColor);
     }

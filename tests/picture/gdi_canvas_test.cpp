@@ -1,0 +1,230 @@
+// The GDI conventions on a QPainter: arcs by rectangle and points, exclusive rectangle edges, pen
+// widths in pixel rows, the pen that keeps its width, and pens far beyond QPen's own limit.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <climits>
+#include <string>
+
+#include "figure_images.h"
+#include "picture/gdi_canvas.h"
+
+namespace braess {
+namespace {
+
+using test::HasColour;
+using test::RunInColumn;
+using test::WhiteImage;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// The smallest rectangle holding every pixel of the colour; empty when there is none.
+QRect BoundsOf(const QImage& image, QColor colour) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).rgb() == colour.rgb()) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+// Whether the colour occurs within one pixel of (x, y).
+bool ColourNear(const QImage& image, int x, int y, QColor colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.pixelColor(x + dx, y + dy).rgb() == colour.rgb()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct ArcCase {
+    std::string name;
+    int left, top, right, bottom;
+    int xStart, yStart, xEnd, yEnd;
+    QRect expectedBounds;  // of the blue pixels, one-pixel pen
+};
+
+void PrintTo(const ArcCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QImage DrawArc(const ArcCase& c, int penWidth = 1) {
+    QImage image = WhiteImage(100, 50);
+    QPainter painter(&image);
+    GdiCanvas canvas = CanvasOn(painter);
+    SetPenColor(canvas, kBlue);
+    SetPenWidth(canvas, penWidth);
+    GdiArc(canvas, c.left, c.top, c.right, c.bottom, c.xStart, c.yStart, c.xEnd, c.yEnd);
+    return image;
+}
+
+class GdiArcTest : public testing::TestWithParam<ArcCase> {};
+
+// The circle in (10, 10)-(31, 31) has its centre at (20, 20) and radius 10: its pixels span
+// columns and rows 10 to 30, the right and bottom edges being exclusive.
+TEST_P(GdiArcTest, CoversTheExpectedPartOfTheEllipse) {
+    const ArcCase& c = GetParam();
+    EXPECT_EQ(BoundsOf(DrawArc(c), kBlue), c.expectedBounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GdiArcTest,
+    testing::Values(
+        ArcCase{"SamePointsWholeCircle", 10, 10, 31, 31, 30, 20, 30, 20, QRect(10, 10, 21, 21)},
+        ArcCase{"FromRightToLeftIsUpperHalf", 10, 10, 31, 31, 30, 20, 10, 20,
+                QRect(10, 10, 21, 11)},
+        ArcCase{"FromLeftToRightIsLowerHalf", 10, 10, 31, 31, 10, 20, 30, 20,
+                QRect(10, 20, 21, 11)},
+        // Only the direction of a point counts, not its distance from the centre.
+        ArcCase{"FarPointsUpperHalf", 10, 10, 31, 31, 90, 20, 0, 20, QRect(10, 10, 21, 11)},
+        ArcCase{"FromTopToLeftIsUpperLeftQuarter", 10, 10, 31, 31, 20, 0, 0, 20,
+                QRect(10, 10, 11, 11)},
+        ArcCase{"FromLeftToTopIsRightSide", 10, 10, 31, 31, 0, 20, 20, 0, QRect(10, 10, 21, 21)},
+        // Ellipse with radii 40 and 10 centred on (40, 10): the ray at 45 degrees through
+        // (50, 0) meets it where tan t = 4, at (40 + 40 cos t, 10 - 10 sin t) = (49.7, 0.3), so
+        // the arc to the leftmost point spans columns 0 to 49 or 50, rows 0 to 10.
+        ArcCase{"RayMeetsFlatEllipse", 0, 0, 81, 21, 50, 0, 0, 10, QRect(0, 0, 50, 11)}),
+    [](const testing::TestParamInfo<ArcCase>& info) { return info.param.name; });
+
+TEST(GdiArcShapeTest, ThreeQuartersLeaveOutTheQuarterNotSwept) {
+    // Counter-clockwise from the left (180°) round to the top (90°): everything except the
+    // upper-left quarter, whose middle point is at (20 - 7.07, 20 - 7.07).
+    const QImage image = DrawArc({"", 10, 10, 31, 31, 0, 20, 20, 0, QRect()});
+    EXPECT_FALSE(ColourNear(image, 13, 13, kBlue));
+    EXPECT_TRUE(ColourNear(image, 27, 13, kBlue));
+    EXPECT_TRUE(ColourNear(image, 27, 27, kBlue));
+    EXPECT_TRUE(ColourNear(image, 13, 27, kBlue));
+}
+
+TEST(GdiArcShapeTest, WidePenCoversItsWidthAcrossTheTop) {
+    // Upper half of the circle centred on (50, 25) with radius 20, pen 5: across the top at
+    // column 50 five rows around row 5.
+    const QImage image = DrawArc({"", 30, 5, 71, 46, 70, 25, 30, 25, QRect()}, 5);
+    const test::ColourRun run = RunInColumn(image, 50, 0, 20, kBlue);
+    EXPECT_EQ(run.count, 5);
+    EXPECT_TRUE(run.contiguous());
+    EXPECT_LE(run.first, 5);
+    EXPECT_GE(run.last, 5);
+}
+
+struct LineWidthCase {
+    std::string name;
+    int firstWidth;
+    int secondWidth;  // set after the first, before the line is drawn
+    int expectedRows;
+};
+
+void PrintTo(const LineWidthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GdiLineWidthTest : public testing::TestWithParam<LineWidthCase> {};
+
+TEST_P(GdiLineWidthTest, HorizontalLineCoversWidthRows) {
+    const LineWidthCase& c = GetParam();
+    QImage image = WhiteImage(60, 40);
+    {
+        QPainter painter(&image);
+        GdiCanvas canvas = CanvasOn(painter);
+        SetPenColor(canvas, kRed);
+        SetPenWidth(canvas, c.firstWidth);
+        SetPenWidth(canvas, c.secondWidth);
+        GdiMoveTo(canvas, 10, 20);
+        GdiLineTo(canvas, 50, 20);
+    }
+    const test::ColourRun run = RunInColumn(image, 30, 0, 39, kRed);
+    EXPECT_EQ(run.count, c.expectedRows);
+    EXPECT_TRUE(run.contiguous());
+    EXPECT_LE(run.first, 20);
+    EXPECT_GE(run.last, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GdiLineWidthTest,
+    testing::Values(LineWidthCase{"Zero", 1, 0, 1}, LineWidthCase{"One", 3, 1, 1},
+                    LineWidthCase{"Two", 1, 2, 2}, LineWidthCase{"Three", 1, 3, 3},
+                    LineWidthCase{"Four", 1, 4, 4}, LineWidthCase{"Five", 1, 5, 5},
+                    LineWidthCase{"Six", 1, 6, 6}, LineWidthCase{"Eleven", 1, 11, 11},
+                    LineWidthCase{"NegativeKeepsFive", 5, -3, 5},
+                    LineWidthCase{"NegativeKeepsZero", 0, -1, 1},
+                    LineWidthCase{"NegativeKeepsInitialOne", -7, -7, 1}),
+    [](const testing::TestParamInfo<LineWidthCase>& info) { return info.param.name; });
+
+TEST(GdiCanvasTest, PensBeyondQPensLimitAreStillStrokes) {
+    // QPen takes widths up to 32767 only. A vertical line at x = 50000 with a pen 40001 pixels
+    // wide covers columns 30000 to 70000 and no further.
+    QImage image = WhiteImage(100000, 3);
+    {
+        QPainter painter(&image);
+        GdiCanvas canvas = CanvasOn(painter);
+        SetPenColor(canvas, kRed);
+        SetPenWidth(canvas, 40001);
+        GdiMoveTo(canvas, 50000, 0);
+        GdiLineTo(canvas, 50000, 2);
+    }
+    EXPECT_EQ(image.pixelColor(29990, 1), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(30010, 1), kRed);
+    EXPECT_EQ(image.pixelColor(50000, 1), kRed);
+    EXPECT_EQ(image.pixelColor(69990, 1), kRed);
+    EXPECT_EQ(image.pixelColor(70010, 1), QColor(Qt::white));
+}
+
+TEST(GdiCanvasTest, WidestPenCoversTheImageQuickly) {
+    QImage image = WhiteImage(688, 613);
+    QElapsedTimer timer;
+    {
+        QPainter painter(&image);
+        GdiCanvas canvas = CanvasOn(painter);
+        SetPenColor(canvas, kBlue);
+        SetPenWidth(canvas, INT_MAX);
+        timer.start();
+        GdiArc(canvas, 137, 67, 412, 342, 411, 204, 137, 204);
+    }
+    const qint64 nanoseconds = timer.nsecsElapsed();
+    RecordProperty("arc_with_widest_pen_us", static_cast<int>(nanoseconds / 1000));
+    EXPECT_LT(nanoseconds, 200'000'000);
+    EXPECT_FALSE(HasColour(image, QColor(Qt::white)));
+}
+
+TEST(GdiCanvasTest, EllipseIsFilledWithTheBrushAndOutlinedWithThePen) {
+    // (20, 20) - (39, 39): a circle 19 pixels across centred on (29, 29).
+    QImage image = WhiteImage(60, 60);
+    {
+        QPainter painter(&image);
+        GdiCanvas canvas = CanvasOn(painter);
+        SetBrushColor(canvas, QColor(255, 255, 0));
+        SetPenColor(canvas, QColor(0, 0, 0));
+        GdiEllipse(canvas, 20, 20, 39, 39);
+    }
+    EXPECT_EQ(BoundsOf(image, QColor(0, 0, 0)), QRect(20, 20, 19, 19));
+    EXPECT_EQ(BoundsOf(image, QColor(255, 255, 0)), QRect(21, 21, 17, 17));
+    EXPECT_EQ(test::DiscFault(image, 29, 29, 9, QColor(255, 255, 0), QColor(0, 0, 0)), "");
+    EXPECT_EQ(image.pixelColor(29, 29), QColor(255, 255, 0));
+}
+
+TEST(GdiCanvasTest, EllipseWithClearBrushLeavesTheInside) {
+    QImage image = WhiteImage(60, 60);
+    {
+        QPainter painter(&image);
+        GdiCanvas canvas = CanvasOn(painter);
+        SetBrushColor(canvas, QColor(255, 255, 0));
+        SetBrushClear(canvas);
+        SetPenColor(canvas, QColor(0, 0, 0));
+        GdiEllipse(canvas, 20, 20, 39, 39);
+    }
+    EXPECT_FALSE(HasColour(image, QColor(255, 255, 0)));
+    EXPECT_EQ(image.pixelColor(29, 29), QColor(Qt::white));
+    EXPECT_EQ(BoundsOf(image, QColor(0, 0, 0)), QRect(20, 20, 19, 19));
+}
+
+}  // namespace
+}  // namespace braess
