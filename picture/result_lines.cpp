@@ -1,10 +1,10 @@
 #include "picture/result_lines.h"
 
 #include <QColor>
-#include <QFontMetrics>
 
 #include "model/loads.h"
 #include "picture/format_count.h"
+#include "picture/gdi_canvas.h"
 
 namespace braess {
 
@@ -59,15 +59,20 @@ long double RouteLoad(const EquilibriumResult& result, Route route) {
     return 0.0L;
 }
 
-// Writes text with its top-left corner at (left, top): Qt places text by its baseline.
-void WriteText(QPainter& canvas, int left, int top, const QString& text) {
-    canvas.drawText(left, top + canvas.fontMetrics().ascent(), text);
+// The canvas as the network figure left it: the result lines change only its font colour.
+GdiCanvas CanvasAsLeft(QPainter& painter) {
+    return GdiCanvas{&painter,
+                     painter.pen().color(),
+                     painter.pen().width(),
+                     painter.brush().color(),
+                     painter.brush().style() == Qt::NoBrush,
+                     painter.pen().color(),
+                     QPoint(0, 0)};
 }
 
 // A caption ends 40 pixels left of the column of the route lines.
-void WriteCaption(QPainter& canvas, int halfWidth, int top, const QString& caption) {
-    const int width = canvas.fontMetrics().horizontalAdvance(caption);
-    WriteText(canvas, halfWidth - 40 - width, top, caption);
+void WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
+    GdiTextOut(canvas, halfWidth - 40 - GdiTextWidth(canvas, caption), top, caption);
 }
 
 }  // namespace
@@ -85,27 +90,28 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
            QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");
 }
 
-void DrawResultLines(QPainter& canvas, const FigureLayout& layout,
+void DrawResultLines(QPainter& painter, const FigureLayout& layout,
                      const NetworkParameters& parameters, const EquilibriumResult& result,
                      bool roadBcUsable, const QString& decimalSeparator) {
+    GdiCanvas canvas = CanvasAsLeft(painter);
     const int top = layout.textTop;
     const int left = layout.halfWidth;
 
-    canvas.setPen(QColor(0, 0, 255));
+    SetFontColor(canvas, QColor(0, 0, 255));
     WriteCaption(canvas, left, top, QStringLiteral("Autos ohne Benutzung BC"));
     if (roadBcUsable) {
         WriteCaption(canvas, left, top + 50, QStringLiteral("Autos mit Benutzung BC"));
     }
 
-    canvas.setPen(QColor(0, 0, 0));
+    SetFontColor(canvas, QColor(0, 0, 0));
     for (const RouteLine& line : kClosedLines) {
-        WriteText(canvas, left, top + line.offsetBelowTextTop,
-                  RouteLineText(parameters, result, line.route, decimalSeparator));
+        GdiTextOut(canvas, left, top + line.offsetBelowTextTop,
+                   RouteLineText(parameters, result, line.route, decimalSeparator));
     }
     if (roadBcUsable) {
         for (const RouteLine& line : kUsableLines) {
-            WriteText(canvas, left, top + line.offsetBelowTextTop,
-                      RouteLineText(parameters, result, line.route, decimalSeparator));
+            GdiTextOut(canvas, left, top + line.offsetBelowTextTop,
+                       RouteLineText(parameters, result, line.route, decimalSeparator));
         }
     }
 }

@@ -20,9 +20,10 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
 //   caption "Autos ohne Benutzung BC" ending 40 pixels left of halfWidth, top textTop;
 //   ABD at textTop, ACD at textTop + 25 (BC closed), both left-aligned at halfWidth;
 //   while usable also "Autos mit Benutzung BC" and ABD, ACD, ABCD at textTop + 50, 75, 100.
-// Sets only the pen colour (the text colour); writes with the brush it finds. The decimal
-// separator is the one numbers in exponent form are written with (the locale's).
-void DrawResultLines(QPainter& canvas, const FigureLayout& layout,
+// Changes only the text colour: pen and brush stay as the figure left them, and the texts are
+// written without background. The decimal separator is the one numbers in exponent form are
+// written with (the locale's).
+void DrawResultLines(QPainter& painter, const FigureLayout& layout,
                      const NetworkParameters& parameters, const EquilibriumResult& result,
                      bool roadBcUsable, const QString& decimalSeparator);
 
