@@ -11,17 +11,22 @@ images=${3:-}
 scratch=$(mktemp -d)
 server=""
 program=""
+# Stops a child: politely first, by force if it is still there after five seconds, so that a
+# stuck program or server cannot hold the test until its timeout.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 1 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 cleanup() {
     local status=$?
     set +e
-    if [[ -n $program ]]; then
-        kill "$program" 2>/dev/null
-        wait "$program" 2>/dev/null
-    fi
-    if [[ -n $server ]]; then
-        kill "$server" 2>/dev/null
-        wait "$server" 2>/dev/null
-    fi
+    [[ -n $program ]] && stop "$program"
+    [[ -n $server ]] && stop "$server"
     rm -rf "$scratch"
     exit "$status"
 }
@@ -29,7 +34,8 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to fd 3, so that tests running side by
 # side cannot race for the same number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Neither the server nor the program keeps the test's output open: CTest waits for that to close.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 1 100); do
     [[ -s $scratch/display ]] && break
@@ -45,14 +51,14 @@ unset WAYLAND_DISPLAY
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 echo "display $DISPLAY"
 
-"$braess" &
+"$braess" >"$scratch/braess.log" 2>&1 &
 program=$!
 info=""
 for _ in $(seq 1 300); do
     if info=$(xwininfo -name "Braess-Paradoxon" 2>/dev/null); then
         break
     fi
-    kill -0 "$program" 2>/dev/null || { echo "braess ended before showing its window"; exit 1; }
+    kill -0 "$program" 2>/dev/null || { echo "braess ended before showing its window:"; cat "$scratch/braess.log"; exit 1; }
     sleep 0.1
 done
 [[ -n $info ]] || { echo "no window named Braess-Paradoxon appeared"; exit 1; }
