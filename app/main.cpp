@@ -1,6 +1,7 @@
 // Start-up: the application, its one window, the event loop.
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/braess-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
 
     braess::Tpformx11 window;
     window.show();  // centred on the primary screen when first shown; its first paint refreshes
