@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double value = braess::ReadCoefficient(text, separator);
         FUZZ_CHECK(std::isfinite(value));
     } catch (const braess::Failure& failure) {
+        // what() is a C string: a text with a NUL byte in it is reported up to that byte.
         const std::string message = failure.what();
-        FUZZ_CHECK(message == braess::NotAFloatMessage(text) ||
+        const std::string expected = braess::NotAFloatMessage(text).c_str();
+        FUZZ_CHECK(message == expected ||
                    message == braess::kOverflowMessage);
     }
     return 0;
