@@ -1,10 +1,12 @@
 #include "window/main_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,7 +16,9 @@
 #include <algorithm>
 
 #include "model/failure.h"
+#include "window/classic_look.h"
 #include "window/picture_area.h"
+#include "window/spin_field.h"
 
 namespace braess {
 
@@ -24,31 +28,59 @@ constexpr int kClientWidth = 913;
 constexpr int kClientHeight = 613;
 constexpr int kInputPanelWidth = 225;
 
-// A panel that fills its parent; children added to its layout fill it in turn.
-QWidget* AddFillingPanel(QWidget* parent, const char* name) {
+const QColor kWhite(255, 255, 255);
+const QColor kInputPanelColour(240, 240, 240);
+const QColor kNavy(0, 0, 128);
+
+// Gives the widget its own colour for the role; its children inherit it.
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette;
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A panel paints its whole area in its own colour before its children paint on it.
+QWidget* NewPanel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
+    SetColour(panel, QPalette::Window, colour);
+    panel->setAutoFillBackground(true);
     return panel;
 }
 
-QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, panel);
+QBoxLayout* WithoutMargins(QBoxLayout* layout) {
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A panel that fills its parent.
+QWidget* AddFillingPanel(QWidget* parent, const char* name, const QColor& colour) {
+    QWidget* panel = NewPanel(parent, name, colour);
+    WithoutMargins(new QVBoxLayout(parent))->addWidget(panel);
+    return panel;
+}
+
+// A label painted on the panel, as large as its text in its font.
+QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
+                 const QFont& font) {
+    auto* label = new QLabel(panel);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
     label->move(left, top);
     label->adjustSize();
     return label;
 }
 
 // A function row's label: 16 blanks between "=" and "x", covered by the slope's edit.
-QString FunctionRowText(const char* link) {
-    return QStringLiteral("t(%1) =").arg(QString::fromLatin1(link)) + QString(16, u' ') +
-           QStringLiteral("x +");
+//   "AB" -> "t(AB) =                x +"
+QString FunctionRowText(const QString& link) {
+    return QStringLiteral("t(%1) =").arg(link) + QString(16, u' ') + QStringLiteral("x +");
 }
 
+// The explanation, line by line with the blanks that end its lines.
 const QString kExplanation = QStringLiteral(
     "Vier Städte A, B, C und D sind \n"
     "miteinander verbunden.\n"
@@ -66,6 +98,23 @@ const QString kExplanation = QStringLiteral(
     "kann sich die Fahrzeit für alle \n"
     "erhöhen.");
 
+// The five function rows: the BC row stands 8 pixels below the even 24-pixel spacing.
+struct FunctionRow {
+    const char* label;
+    const char* link;
+    int labelTop;  // the edits stand 4 pixels higher, so the text sits in their middle
+};
+constexpr FunctionRow kFunctionRows[] = {
+    {"L19", "AB", 352}, {"L20", "AC", 376}, {"L21", "BD", 400},
+    {"L22", "CD", 424}, {"L23", "BC", 456},
+};
+constexpr int kSlopeLeft = 68;
+constexpr int kConstantLeft = 152;
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 }  // namespace
 
 QPoint CentredPosition(const QRect& screen, const QSize& window) {
@@ -74,87 +123,125 @@ QPoint CentredPosition(const QRect& screen, const QSize& window) {
     return screen.topLeft() + QPoint(left, top);
 }
 
+int NextInRow(int current, bool forward, const std::vector<bool>& skip) {
+    const int count = static_cast<int>(skip.size());
+    int index = current < 0 ? (forward ? -1 : count) : current;
+    for (int step = 0; step < count; ++step) {
+        index = forward ? (index + 1) % count : (index - 1 + count) % count;
+        if (!skip[index]) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pformx11"));
     setWindowTitle(QStringLiteral("Braess-Paradoxon"));
+    // A single border with the system menu, minimise and close: no sizing, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    BuildControls();
+    // The window's own colour, the system's button face, is hidden behind its panels.
+    SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setFont(WindowFont());
+    // No help file goes with the window: F1 finds nothing to show and does nothing.
+    BuildPanels();
+    ApplyClassicStyle(this);
     // The defaults are in place before any event is connected: setting them refreshes nothing.
     ConnectEvents();
 }
 
-void Tpformx11::BuildControls() {
-    QWidget* p8 = AddFillingPanel(this, "P8");
-    QWidget* p15 = AddFillingPanel(p8, "P15");
-    QWidget* braessPanel = AddFillingPanel(p15, "braess");
+void Tpformx11::BuildPanels() {
+    QWidget* p8 = AddFillingPanel(this, "P8", kWhite);
+    QWidget* p15 = AddFillingPanel(p8, "P15", kWhite);
+    QWidget* braessPanel = AddFillingPanel(p15, "braess", kWhite);
 
-    auto* columns = new QHBoxLayout(braessPanel);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
-    auto* p7 = new QWidget(braessPanel);
-    p7->setObjectName(QStringLiteral("P7"));
+    // P7 docked left at its width, P9 filling the rest; in a maximised window only P9 grows.
+    QWidget* p7 = NewPanel(braessPanel, "P7", kInputPanelColour);
     p7->setFixedWidth(kInputPanelWidth);
-    auto* p9 = new QWidget(braessPanel);
-    p9->setObjectName(QStringLiteral("P9"));
+    QWidget* p9 = NewPanel(braessPanel, "P9", kWhite);
+    auto* columns = WithoutMargins(new QHBoxLayout(braessPanel));
     columns->addWidget(p7);
     columns->addWidget(p9, 1);
 
-    auto* pictureLayout = new QVBoxLayout(p9);
-    pictureLayout->setContentsMargins(0, 0, 0, 0);
-    pictureLayout->setSpacing(0);
     pictureArea_ = new PictureArea(p9);
     pictureArea_->setObjectName(QStringLiteral("PB4"));
-    pictureLayout->addWidget(pictureArea_);
+    WithoutMargins(new QVBoxLayout(p9))->addWidget(pictureArea_);
     pictureArea_->SetRepaintHandler([this] { return PB4P(RefreshTrigger::Repaint); });
 
-    AddLabel(p7, "L17", QStringLiteral("Straßennetz"), 16, 16);
-    AddLabel(p7, "L25", kExplanation, 16, 40);
+    BuildControls(p7);
+}
 
+void Tpformx11::BuildControls(QWidget* p7) {
+    // In reading order, so that each edit stands on top of the label of its row.
+    AddLabel(p7, "L17", QStringLiteral("Straßennetz"), 16, 16, BoldWindowFont());
+    SetColour(p7->findChild<QLabel*>(QStringLiteral("L17")), QPalette::WindowText, kNavy);
+    AddLabel(p7, "L25", kExplanation, 16, 40, WindowFont());
+
+    // One parent and auto-exclusive: checking one unchecks the other.
     roadUsable_ = new QRadioButton(QStringLiteral("Straße BC benutzbar"), p7);
     roadUsable_->setObjectName(QStringLiteral("R1"));
     roadUsable_->setGeometry(32, 264, 185, 17);
+    roadUsable_->setAccessibleName(QStringLiteral("Straße BC benutzbar"));
     roadClosed_ = new QRadioButton(QStringLiteral("Straße BC gesperrt "), p7);
     roadClosed_->setObjectName(QStringLiteral("R2"));
     roadClosed_->setGeometry(32, 284, 161, 17);
+    roadClosed_->setAccessibleName(QStringLiteral("Straße BC gesperrt"));
     roadClosed_->setChecked(true);
 
-    AddLabel(p7, "L18", QStringLiteral("Zeitfunktionen in x Tausend"), 16, 320);
+    AddLabel(p7, "L18", QStringLiteral("Zeitfunktionen in x Tausend"), 16, 320, BoldWindowFont());
 
-    struct Row {
-        const char* label;
-        const char* link;
-        int labelTop;
-        int editTop;
-    };
-    constexpr Row kRows[] = {
-        {"L19", "AB", 352, 348}, {"L20", "AC", 376, 372}, {"L21", "BD", 400, 396},
-        {"L22", "CD", 424, 420}, {"L23", "BC", 456, 452},
-    };
     const PictureInputs defaults = DefaultPictureInputs();
     for (int row = 0; row < 5; ++row) {
-        AddLabel(p7, kRows[row].label, FunctionRowText(kRows[row].link), 16, kRows[row].labelTop);
+        const FunctionRow& function = kFunctionRows[row];
+        const QString link = QString::fromLatin1(function.link);
+        AddLabel(p7, function.label, FunctionRowText(link), 16, function.labelTop, WindowFont());
         for (int column = 0; column < 2; ++column) {
             const int index = 2 * row + column;
             auto* edit = new QLineEdit(defaults.coefficientTexts[index], p7);
             edit->setObjectName(QStringLiteral("ed%1").arg(index + 1));
-            edit->setGeometry(column == 0 ? 68 : 152, kRows[row].editTop, 49, 22);
+            edit->setGeometry(column == 0 ? kSlopeLeft : kConstantLeft, function.labelTop - 4, 49,
+                              22);
+            // Read out as the row and the part of the function it holds: "t(AB): Steigung".
+            edit->setAccessibleName(QStringLiteral("t(%1): %2")
+                                        .arg(link, column == 0 ? QStringLiteral("Steigung")
+                                                               : QStringLiteral("Konstante")));
             coefficientEdits_[index] = edit;
         }
     }
 
-    AddLabel(p7, "L24", QStringLiteral("Gesamtzahl der Autofahrer"), 16, 488);
+    AddLabel(p7, "L24", QStringLiteral("Gesamtzahl der Autofahrer"), 16, 488, BoldWindowFont());
 
-    driverField_ = new QLineEdit(defaults.driverText, p7);
+    driverField_ = new SpinField(p7);
     driverField_->setObjectName(QStringLiteral("Rx5"));
+    driverField_->setRange(50, 20000);
+    driverField_->setSingleStep(50);
+    driverField_->setText(defaults.driverText);
     driverField_->setGeometry(64, 512, 73, 22);
-    lastDriverText_ = DriverText();
+    driverField_->setAccessibleName(QStringLiteral("Gesamtzahl der Autofahrer"));
+    driverField_->lineEdit()->setAccessibleName(QStringLiteral("Gesamtzahl der Autofahrer"));
 
     calculate_ = new QPushButton(QStringLiteral("Berechnung"), p7);
     calculate_->setObjectName(QStringLiteral("D5"));
     calculate_->setGeometry(24, 552, 169, 25);
+
+    // The toolkit's own focus chain in tab order too, for anything that walks it.
+    const std::vector<QWidget*> controls = InputControls();
+    for (size_t i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    }
+    // The checked radio button is where the focus is when the window first becomes active.
+    roadClosed_->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<QWidget*> Tpformx11::InputControls() const {
+    std::vector<QWidget*> controls = {roadUsable_, roadClosed_};
+    controls.insert(controls.end(), coefficientEdits_.begin(), coefficientEdits_.end());
+    controls.push_back(driverField_);
+    controls.push_back(calculate_);
+    return controls;
 }
 
 void Tpformx11::ConnectEvents() {
@@ -170,6 +257,11 @@ void Tpformx11::ConnectEvents() {
     }
     ConnectDriverChanges();
     // Typing in ed1 .. ed10 runs nothing: their texts are read by the next refresh.
+
+    for (QWidget* button : {static_cast<QWidget*>(roadUsable_), static_cast<QWidget*>(roadClosed_),
+                            static_cast<QWidget*>(calculate_)}) {
+        button->installEventFilter(this);
+    }
 }
 
 QString Tpformx11::DriverText() const {
@@ -177,14 +269,55 @@ QString Tpformx11::DriverText() const {
 }
 
 void Tpformx11::ConnectDriverChanges() {
-    connect(driverField_, &QLineEdit::textChanged, this, [this] {
-        const QString text = DriverText();
-        if (text == lastDriverText_) {
-            return;
+    // The field's changed(), not its edit's textChanged(): a paste it refuses changes the edit's
+    // text for a moment, and that is no change of the field.
+    connect(driverField_, &SpinField::changed, this,
+            [this] { PB4P(RefreshTrigger::ClickOrChange); });
+}
+
+QWidget* Tpformx11::MoveFocus(bool forward, bool tabStopsOnly) {
+    const std::vector<QWidget*> controls = InputControls();
+    const QWidget* focus = QApplication::focusWidget();
+    int current = -1;
+    std::vector<bool> skip(controls.size(), false);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (focus != nullptr && (controls[i] == focus || controls[i]->isAncestorOf(focus))) {
+            current = static_cast<int>(i);
         }
-        lastDriverText_ = text;
-        PB4P(RefreshTrigger::ClickOrChange);
-    });
+        // Of the two radio buttons only the checked one is a tab stop.
+        auto* radio = qobject_cast<QRadioButton*>(controls[i]);
+        skip[i] = (tabStopsOnly && radio != nullptr && !radio->isChecked()) ||
+                  !controls[i]->isEnabled() || !controls[i]->isVisibleTo(this);
+    }
+    const int next = NextInRow(current, forward, skip);
+    if (next < 0) {
+        return nullptr;
+    }
+    // Entered by the keyboard: the edits and the driver count select their whole text.
+    controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return controls[next];
+}
+
+bool Tpformx11::focusNextPrevChild(bool next) {
+    return MoveFocus(next, true) != nullptr;
+}
+
+bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && IsArrowKey(key->key()) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->hasFocus()) {
+            const bool forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+            QWidget* reached = MoveFocus(forward, false);
+            // Reaching the unchecked radio button checks it, which refreshes.
+            if (auto* radio = qobject_cast<QRadioButton*>(reached); radio && !radio->isChecked()) {
+                radio->setChecked(true);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 PictureInputs Tpformx11::ReadInputs() const {
@@ -202,7 +335,9 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     QString failure;
     bool succeeded = false;
     try {
-        picture = RefreshPicture(ReadInputs(), pictureArea_->size(), QLocale().decimalPoint());
+        // Drawn at the screen's pixel density, laid out in the area's own pixels.
+        picture = RefreshPicture(ReadInputs(), pictureArea_->size(), QLocale().decimalPoint(),
+                                 pictureArea_->devicePixelRatioF());
         succeeded = true;
     } catch (const Failure& error) {
         failure = QString::fromUtf8(error.what());
@@ -229,6 +364,23 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
         QTimer::singleShot(0, this, [this, failure] { ShowFailureBox(this, failure); });
     }
     return false;
+}
+
+void Tpformx11::FitSizeToState() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Opened maximised: the picture area takes what the input panel leaves of the screen.
+        setMinimumSize(kInputPanelWidth, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(kClientWidth, kClientHeight);
+    }
+}
+
+void Tpformx11::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        FitSizeToState();
+    }
 }
 
 void Tpformx11::showEvent(QShowEvent* event) {

@@ -1,5 +1,5 @@
 #pragma once
-// The main window pformx11: the input panel on the left, the picture area PB4 on the right.
+// The main window pformx11: the input panel P7 on the left, the picture area PB4 on the right.
 // Every event that matters runs the one handler PB4P, which refreshes the picture.
 
 #include <QPoint>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "window/failure_report.h"
 #include "window/refresh.h"
@@ -19,11 +20,18 @@ class QRadioButton;
 namespace braess {
 
 class PictureArea;
+class SpinField;
 
 // Where a window of the given outer size (frame included) stands centred on a screen:
 // (screen - window) div 2 on each axis, a negative offset taken as 0.
 //   screen 1280 x 1024 at (0, 0), window 913 x 613 -> (183, 205)
 QPoint CentredPosition(const QRect& screen, const QSize& window);
+
+// The next control to take the focus in a row of controls, walking forward or back from
+// `current` (-1: from before the first or after the last) and wrapping round, skipping those
+// that `skip` marks. -1 when every control is skipped.
+//   4 controls, from 3 forward -> 0; from 0 back, 3 skipped -> 2
+int NextInRow(int current, bool forward, const std::vector<bool>& skip);
 
 class Tpformx11 : public QWidget {
     Q_OBJECT
@@ -45,24 +53,37 @@ class Tpformx11 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab from anywhere in the window: the tab stops of the input panel in order.
+    bool focusNextPrevChild(bool next) override;
+    // The arrow keys on the radio buttons and the push button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void BuildControls();
+    void BuildPanels();
+    void BuildControls(QWidget* inputPanel);
     void ConnectEvents();
     // The driver count's text and its changes: the only places that know Rx5's kind.
     QString DriverText() const;
     void ConnectDriverChanges();
 
+    // The controls of the input panel in tab order: R1, R2, ed1 .. ed10, Rx5, D5.
+    std::vector<QWidget*> InputControls() const;
+    // Moves the focus from the control that has it to the next or previous one in tab order;
+    // with tabStopsOnly, the unchecked radio button is passed over. Returns the new one.
+    QWidget* MoveFocus(bool forward, bool tabStopsOnly);
+    // The window's size follows its state: fixed while normal, free while maximised.
+    void FitSizeToState();
+
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
 
     std::array<QLineEdit*, 10> coefficientEdits_{};  // ed1 .. ed10
-    QLineEdit* driverField_ = nullptr;               // Rx5
+    SpinField* driverField_ = nullptr;               // Rx5
     QRadioButton* roadUsable_ = nullptr;             // R1
     QRadioButton* roadClosed_ = nullptr;             // R2
     QPushButton* calculate_ = nullptr;               // D5
     PictureArea* pictureArea_ = nullptr;             // PB4
-    QString lastDriverText_;
     FailureReports failureReports_;
     bool centred_ = false;
 };

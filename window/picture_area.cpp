@@ -35,7 +35,8 @@ void PictureArea::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     if (succeeded) {
-        if (picture_.size() != size()) {
+        // A picture drawn for a high-density screen is measured in the area's units.
+        if (picture_.deviceIndependentSize() != QSizeF(size())) {
             painter.fillRect(event->rect(), Qt::white);
         }
         painter.drawImage(0, 0, picture_);

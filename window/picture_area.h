@@ -10,6 +10,8 @@
 namespace braess {
 
 class PictureArea : public QWidget {
+    Q_OBJECT
+
   public:
     // Runs a refresh for a repaint. Returns the new picture's success: on success the handler
     // has already handed the picture over with KeepPicture.
@@ -19,7 +21,9 @@ class PictureArea : public QWidget {
 
     void SetRepaintHandler(RepaintHandler handler);
 
-    // Stores the picture of a refresh run during a repaint; that repaint shows it.
+    // Stores the picture of a refresh run during a repaint; that repaint shows it. A picture
+    // carries its device pixel ratio and covers the area when its size in the area's units is
+    // the area's size.
     void KeepPicture(const QImage& picture);
 
     // Replaces the shown picture by a freshly refreshed one, painted in one copy right away

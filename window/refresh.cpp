@@ -41,9 +41,16 @@ NetworkParameters ReadParameters(const PictureInputs& inputs, const QString& dec
 }
 
 // A new white image with its logical resolution set, so that the font measures on it as on
-// the screen the window is laid out for.
-QImage BlankImage(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+// the screen the window is laid out for. At a ratio above 1 it has that many pixels per unit of
+// `size`, and a painter on it draws in units of `size`.
+QImage BlankImage(QSize size, qreal devicePixelRatio) {
+    const QSize pixels =
+        devicePixelRatio == 1.0
+            ? size
+            : QSize(static_cast<int>(std::lround(size.width() * devicePixelRatio)),
+                    static_cast<int>(std::lround(size.height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     const int dotsPerMeter = static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -76,18 +83,23 @@ QFont PictureFont(int dotsPerInch) {
     return font;
 }
 
-QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator) {
+QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
+                      qreal devicePixelRatio) {
     const NetworkParameters parameters = ReadParameters(inputs, decimalSeparator);
     const EquilibriumResult result = SolveEquilibrium(parameters);
 
-    QImage image = BlankImage(size);
+    if (!(devicePixelRatio > 0.0)) {
+        devicePixelRatio = 1.0;  // no density known: the plain picture
+    }
+    QImage image = BlankImage(size, devicePixelRatio);
     {
         QPainter canvas(&image);
         // A new canvas: black pen one pixel wide, white solid brush.
         canvas.setPen(QPen(QColor(0, 0, 0), 1));
         canvas.setBrush(QBrush(QColor(255, 255, 255), Qt::SolidPattern));
 
-        const FigureLayout layout = ComputeFigureLayout(image.width(), image.height());
+        // Laid out in the picture area's own units, whatever the pixels per unit.
+        const FigureLayout layout = ComputeFigureLayout(size.width(), size.height());
         canvas.setFont(PictureFont(image.logicalDpiY()));
 
         DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable);

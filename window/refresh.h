@@ -28,6 +28,11 @@ QFont PictureFont(int dotsPerInch);
 // text that fails wins), solves, and draws on a white image of the given size laid out for
 // 96 dots per inch. Returns the finished image; throws braess::Failure when reading, solving
 // or drawing fails, and then no image exists. decimalSeparator is the locale's (",", ".").
-QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator);
+// On a screen of a higher pixel density the image has size × devicePixelRatio pixels and
+// carries that ratio, with the same picture drawn in the given size's coordinates:
+//   688 x 613 at ratio 2 -> a 1376 x 1226 image whose links are twice as wide in pixels.
+// At ratio 1 the image is the plain one, pixel for pixel.
+QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
+                      qreal devicePixelRatio = 1.0);
 
 }  // namespace braess

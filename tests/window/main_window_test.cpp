@@ -22,6 +22,7 @@
 
 #include "expected_picture.h"
 #include "window/refresh.h"
+#include "window/spin_field.h"
 
 namespace braess {
 namespace {
@@ -97,6 +98,11 @@ class WindowTest : public ::testing::Test {
         return control;
     }
     QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
+    // The driver count's edit, where its text is typed.
+    QLineEdit* DriverEdit() {
+        SpinField* field = Control<SpinField>("Rx5");
+        return field != nullptr ? field->lineEdit() : nullptr;
+    }
     QWidget* PictureArea() { return Control<QWidget>("PB4"); }
 
     // What the picture area shows on the screen now, read back without painting anything.
@@ -149,7 +155,7 @@ TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
 
     const std::pair<const char*, const char*> edits[] = {
         {"ed1", "12"}, {"ed2", "0"}, {"ed3", "1"}, {"ed4", "50"}, {"ed5", "1"},    {"ed6", "50"},
-        {"ed7", "10"}, {"ed8", "0"}, {"ed9", "1"}, {"ed10", "0"}, {"Rx5", "6000"},
+        {"ed7", "10"}, {"ed8", "0"}, {"ed9", "1"}, {"ed10", "0"},
     };
     for (const auto& [name, text] : edits) {
         SCOPED_TRACE(name);
@@ -158,6 +164,10 @@ TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
         EXPECT_EQ(edit->text(), QString::fromLatin1(text));
         EXPECT_EQ(edit->parentWidget()->objectName(), QStringLiteral("P7"));
     }
+    SpinField* drivers = Control<SpinField>("Rx5");
+    ASSERT_NE(drivers, nullptr);
+    EXPECT_EQ(drivers->text(), QStringLiteral("6000"));
+    EXPECT_EQ(drivers->parentWidget()->objectName(), QStringLiteral("P7"));
 
     const QString blanks(16, u' ');
     const std::pair<const char*, QString> labels[] = {
@@ -250,7 +260,7 @@ TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
 
 TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
     Show();
-    QLineEdit* drivers = Edit("Rx5");
+    QLineEdit* drivers = DriverEdit();
     std::vector<QString> texts;
     std::vector<QImage> pictures;
     QObject::connect(window_.get(), &Tpformx11::refreshed, [&] {
@@ -358,7 +368,7 @@ TEST_F(WindowTest, EachFailedChangeShowsItsOwnBox) {
     const QImage before = Shown();
     Edit("ed1")->setText("abc");
     BoxCloser closer;
-    QLineEdit* drivers = Edit("Rx5");
+    QLineEdit* drivers = DriverEdit();
     drivers->setFocus();
     drivers->selectAll();
     const int refreshesBefore = Refreshes();
