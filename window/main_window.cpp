@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,7 +62,20 @@ QWidget* AddFillingPanel(QWidget* parent, const char* name, const QColor& colour
     return panel;
 }
 
-// A label painted on the panel, as large as its text in its font.
+// The size of a text in a font: its widest line, blanks at the end included, by one line
+// height per line. "Straßennetz" in bold Verdana -> 81 x 14.
+QSize TextSize(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(u'\n');
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+// A label painted on the panel, as large as its text in its font. (The toolkit's own measure
+// of a text of several lines leaves out the blanks that end them.)
 QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
                  const QFont& font) {
     auto* label = new QLabel(panel);
@@ -69,8 +83,7 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
-    label->move(left, top);
-    label->adjustSize();
+    label->setGeometry(QRect(QPoint(left, top), TextSize(font, text)));
     return label;
 }
 
@@ -227,7 +240,8 @@ void Tpformx11::BuildControls(QWidget* p7) {
     calculate_->setObjectName(QStringLiteral("D5"));
     calculate_->setGeometry(24, 552, 169, 25);
 
-    // The toolkit's own focus chain in tab order too, for anything that walks it.
+    // Tab and Shift+Tab follow this chain. The toolkit keeps only the checked one of two
+    // auto-exclusive radio buttons a tab stop, and moves that with the check.
     const std::vector<QWidget*> controls = InputControls();
     for (size_t i = 1; i < controls.size(); ++i) {
         QWidget::setTabOrder(controls[i - 1], controls[i]);
@@ -275,7 +289,7 @@ void Tpformx11::ConnectDriverChanges() {
             [this] { PB4P(RefreshTrigger::ClickOrChange); });
 }
 
-QWidget* Tpformx11::MoveFocus(bool forward, bool tabStopsOnly) {
+QWidget* Tpformx11::MoveFocus(bool forward) {
     const std::vector<QWidget*> controls = InputControls();
     const QWidget* focus = QApplication::focusWidget();
     int current = -1;
@@ -284,10 +298,7 @@ QWidget* Tpformx11::MoveFocus(bool forward, bool tabStopsOnly) {
         if (focus != nullptr && (controls[i] == focus || controls[i]->isAncestorOf(focus))) {
             current = static_cast<int>(i);
         }
-        // Of the two radio buttons only the checked one is a tab stop.
-        auto* radio = qobject_cast<QRadioButton*>(controls[i]);
-        skip[i] = (tabStopsOnly && radio != nullptr && !radio->isChecked()) ||
-                  !controls[i]->isEnabled() || !controls[i]->isVisibleTo(this);
+        skip[i] = !controls[i]->isEnabled() || !controls[i]->isVisibleTo(this);
     }
     const int next = NextInRow(current, forward, skip);
     if (next < 0) {
@@ -298,10 +309,6 @@ QWidget* Tpformx11::MoveFocus(bool forward, bool tabStopsOnly) {
     return controls[next];
 }
 
-bool Tpformx11::focusNextPrevChild(bool next) {
-    return MoveFocus(next, true) != nullptr;
-}
-
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -309,7 +316,7 @@ bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
         if (plain && IsArrowKey(key->key()) && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->hasFocus()) {
             const bool forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
-            QWidget* reached = MoveFocus(forward, false);
+            QWidget* reached = MoveFocus(forward);
             // Reaching the unchecked radio button checks it, which refreshes.
             if (auto* radio = qobject_cast<QRadioButton*>(reached); radio && !radio->isChecked()) {
                 radio->setChecked(true);

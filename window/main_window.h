@@ -54,8 +54,6 @@ class Tpformx11 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Tab and Shift+Tab from anywhere in the window: the tab stops of the input panel in order.
-    bool focusNextPrevChild(bool next) override;
     // The arrow keys on the radio buttons and the push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,9 +67,9 @@ class Tpformx11 : public QWidget {
 
     // The controls of the input panel in tab order: R1, R2, ed1 .. ed10, Rx5, D5.
     std::vector<QWidget*> InputControls() const;
-    // Moves the focus from the control that has it to the next or previous one in tab order;
-    // with tabStopsOnly, the unchecked radio button is passed over. Returns the new one.
-    QWidget* MoveFocus(bool forward, bool tabStopsOnly);
+    // Moves the focus from the control that has it to the next or previous one in tab order,
+    // the unchecked radio button included, wrapping round. Returns the new one.
+    QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
 

@@ -2,7 +2,7 @@
 # Starts the built program in a real X window under Xvfb (1280 x 1024, no window manager) and
 # checks what it shows: its window named "Braess-Paradoxon", 913 x 613 and centred, and its
 # picture area with the default picture. Always stops the program and the X server again.
-#   run_in_x.sh <braess> <screen_check> [folder for images on failure]
+#   run_in_x.sh <braess> <screen_check> [folder for the images: the window's screenshot, and more on failure]
 set -euo pipefail
 braess=$1
 check=$2

@@ -154,8 +154,8 @@ TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
     }
 
     const std::pair<const char*, const char*> edits[] = {
-        {"ed1", "12"}, {"ed2", "0"}, {"ed3", "1"}, {"ed4", "50"}, {"ed5", "1"},    {"ed6", "50"},
-        {"ed7", "10"}, {"ed8", "0"}, {"ed9", "1"}, {"ed10", "0"},
+        {"ed1", "12"}, {"ed2", "0"},  {"ed3", "1"}, {"ed4", "50"}, {"ed5", "1"},
+        {"ed6", "50"}, {"ed7", "10"}, {"ed8", "0"}, {"ed9", "1"},  {"ed10", "0"},
     };
     for (const auto& [name, text] : edits) {
         SCOPED_TRACE(name);

@@ -6,6 +6,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "expected_picture.h"
@@ -145,6 +147,110 @@ TEST(RefreshPicture, LaysTheResultLinesOutByThePictureSize) {
                                     {"auf ABD = 1174 (100 min)", "auf ACD = 1916 (100 min)",
                                      "auf ABCD = 2910 (100 min)"}));
     EXPECT_EQ(test::DifferingPixels(picture, lines, test::ResultLinesRegion(size)), 0);
+}
+
+// Pixels of exactly the colour in column x from row top to row bottom (exclusive).
+int InColumn(const QImage& image, int x, int top, int bottom, QRgb colour) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    }
+    return count;
+}
+
+int OfColour(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        count += InColumn(image, x, 0, image.height(), colour);
+    }
+    return count;
+}
+
+TEST(RefreshPicture, AtRatioOneIsThePlainPicture) {
+    PictureInputs inputs = DefaultPictureInputs();
+    inputs.roadBcUsable = true;
+    const QImage plain = RefreshPicture(inputs, kPictureSize, ",");
+    const QImage atOne = RefreshPicture(inputs, kPictureSize, ",", 1.0);
+    EXPECT_EQ(atOne.size(), kPictureSize);
+    EXPECT_EQ(atOne.devicePixelRatio(), 1.0);
+    EXPECT_EQ(test::DifferingPixels(atOne, plain, plain.rect()), 0);
+    // The plain picture is the one of the usable road at 688 x 613: AB 5 pixels wide at
+    // x = 160 on the row y = 204.
+    EXPECT_EQ(InColumn(atOne, 160, 190, 220, qRgb(255, 0, 0)), 5);
+}
+
+// On a screen of ratio 2 the picture has twice the pixels each way and is the same picture:
+// the links twice as wide in pixels, the towns twice as far apart, and scaled back down it
+// looks like the plain one.
+TEST(RefreshPicture, AtRatioTwoDrawsTheSamePictureWithTwiceThePixels) {
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb lime = qRgb(0, 255, 0);
+    const QRgb yellow = qRgb(255, 255, 0);
+    for (const bool usable : {false, true}) {
+        SCOPED_TRACE(usable ? "road usable" : "road closed");
+        PictureInputs inputs = DefaultPictureInputs();
+        inputs.roadBcUsable = usable;
+        const QImage plain = RefreshPicture(inputs, kPictureSize, ",");
+        const QImage sharp = RefreshPicture(inputs, kPictureSize, ",", 2.0);
+        ASSERT_EQ(sharp.size(), QSize(1376, 1226));
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(688, 613));
+
+        // Widths across the row of towns (y = 204): AB at x = 160 and CD at x = 430, both
+        // clear of towns and labels; BC at x = 300 while usable; the arc AC at its top above B
+        // (x = 274) and BD at its bottom below C (x = 411).
+        struct Link {
+            const char* name;
+            int x, top, bottom;
+            QRgb colour;
+            int width;  // in the plain picture
+        };
+        const Link links[] = {
+            {"AB", 160, 190, 220, red, usable ? 5 : 4},  {"CD", 430, 190, 220, red, usable ? 6 : 4},
+            {"BC", 300, 190, 220, lime, usable ? 4 : 0}, {"AC", 274, 40, 100, blue, usable ? 3 : 4},
+            {"BD", 411, 300, 360, blue, usable ? 2 : 4},
+        };
+        for (const Link& link : links) {
+            SCOPED_TRACE(link.name);
+            EXPECT_EQ(InColumn(plain, link.x, link.top, link.bottom, link.colour), link.width);
+            EXPECT_EQ(InColumn(sharp, 2 * link.x, 2 * link.top, 2 * link.bottom, link.colour),
+                      2 * link.width);
+        }
+        // The towns: discs at twice the place, of four times the area.
+        for (const int x : {137, 274, 411, 548}) {
+            EXPECT_EQ(sharp.pixel(2 * x, 2 * 204) & 0xFFFFFF, yellow & 0xFFFFFF) << x;
+        }
+        const double discs = static_cast<double>(OfColour(sharp, yellow)) / OfColour(plain, yellow);
+        EXPECT_GT(discs, 3.6);
+        EXPECT_LT(discs, 4.4);
+
+        // Scaled back down, the picture differs from the plain one only at the edges of lines
+        // and letters, where the finer pixels fall differently.
+        const QImage down =
+            sharp.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        int far = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                const QRgb a = plain.pixel(x, y);
+                const QRgb b = down.pixel(x, y);
+                const int difference =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                far += difference > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(far, plain.width() * plain.height() / 200) << far << " pixels far off";
+    }
+}
+
+TEST(RefreshPicture, AtAFractionalRatioTheImageHasTheRoundedNumberOfPixels) {
+    const QImage picture = RefreshPicture(DefaultPictureInputs(), kPictureSize, ",", 1.5);
+    EXPECT_EQ(picture.size(), QSize(1032, 920));  // 688 · 1.5, 613 · 1.5 = 919.5
+    EXPECT_EQ(picture.devicePixelRatio(), 1.5);
+    // Town A at (137, 204) is at (205.5, 306) in pixels.
+    EXPECT_EQ(picture.pixel(206, 306) & 0xFFFFFF, 0xFFFF00u);
 }
 
 TEST(PictureFont, IsTwelvePointsInWholePixelsOfASansSerifFace) {

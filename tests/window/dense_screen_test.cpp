@@ -1,0 +1,124 @@
+// The main window on a large screen of twice the usual pixel density (the offscreen platform
+// configured with one 1600 x 1200 screen at ratio 2): the picture is drawn at that density, and
+// a maximised window's picture area grows with the screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "window/application_title.h"
+#include "window/main_window.h"
+#include "window/picture_area.h"
+#include "window/refresh.h"
+
+namespace braess {
+namespace {
+
+class DenseScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        window_ = std::make_unique<Tpformx11>();
+        refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_->count() > 0; }));
+        area_ = window_->findChild<PictureArea*>(QStringLiteral("PB4"));
+        ASSERT_NE(area_, nullptr);
+    }
+    void TearDown() override {
+        refreshes_.reset();
+        window_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    static QImage Expected(QSize size, bool usable = false) {
+        PictureInputs inputs = DefaultPictureInputs();
+        inputs.roadBcUsable = usable;
+        return RefreshPicture(inputs, size, QStringLiteral(","), 2.0);
+    }
+
+    std::unique_ptr<Tpformx11> window_;
+    std::unique_ptr<QSignalSpy> refreshes_;
+    PictureArea* area_ = nullptr;
+};
+
+TEST_F(DenseScreen, TheScreenIsTheConfiguredOne) {
+    EXPECT_EQ(window_->screen()->geometry(), QRect(0, 0, 1600, 1200));
+    EXPECT_EQ(window_->devicePixelRatioF(), 2.0);
+}
+
+TEST_F(DenseScreen, ThePictureIsDrawnAtTheScreensPixelDensity) {
+    EXPECT_EQ(window_->size(), QSize(913, 613)) << "the window is not rescaled";
+    EXPECT_EQ(area_->size(), QSize(688, 613));
+    const QImage picture = area_->Picture();
+    EXPECT_EQ(picture.size(), QSize(1376, 1226));
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture, Expected(QSize(688, 613)));
+
+    // A click draws the new picture at that density too.
+    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
+    EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
+    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+}
+
+TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > 913; }));
+    EXPECT_GT(window_->height(), 613);
+    QWidget* p7 = window_->findChild<QWidget*>(QStringLiteral("P7"));
+    ASSERT_NE(p7, nullptr);
+    EXPECT_EQ(p7->geometry(), QRect(0, 0, 225, window_->height()));
+    const QSize grown(window_->width() - 225, window_->height());
+    EXPECT_EQ(area_->size(), grown);
+    EXPECT_EQ(area_->mapTo(window_.get(), QPoint(0, 0)), QPoint(225, 0));
+
+    // Its next repaint and every click draw for the grown area.
+    area_->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area_->Picture().deviceIndependentSize() == grown; }));
+    EXPECT_EQ(area_->Picture(), Expected(grown));
+    const int before = static_cast<int>(refreshes_->count());
+    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
+    EXPECT_EQ(refreshes_->count(), before + 1);
+    EXPECT_EQ(area_->Picture().size(), grown * 2);
+    EXPECT_EQ(area_->Picture(), Expected(grown));
+
+    window_->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
+    EXPECT_EQ(window_->minimumSize(), QSize(913, 613));
+    EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
+    EXPECT_EQ(area_->size(), QSize(688, 613));
+    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
+    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+}
+
+}  // namespace
+}  // namespace braess
+
+int main(int argc, char** argv) {
+    // One screen of 1600 x 1200 units at two pixels per unit, 96 dots per inch.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write the screen configuration\n");
+        return 1;
+    }
+    file.write(R"({"screens": [{"name": "dense", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
