@@ -128,14 +128,10 @@ bool IsArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-}  // namespace
-
-QPoint CentredPosition(const QRect& screen, const QSize& window) {
-    const int left = std::max(0, (screen.width() - window.width()) / 2);
-    const int top = std::max(0, (screen.height() - window.height()) / 2);
-    return screen.topLeft() + QPoint(left, top);
-}
-
+// The next control to take the focus in a row of controls, walking forward or back from
+// `current` (-1: from before the first or after the last) and wrapping round, skipping those
+// that `skip` marks. -1 when every control is skipped.
+//   4 controls, from 3 forward -> 0; from 0 back, 3 skipped -> 2
 int NextInRow(int current, bool forward, const std::vector<bool>& skip) {
     const int count = static_cast<int>(skip.size());
     int index = current < 0 ? (forward ? -1 : count) : current;
@@ -146,6 +142,14 @@ int NextInRow(int current, bool forward, const std::vector<bool>& skip) {
         }
     }
     return -1;
+}
+
+}  // namespace
+
+QPoint CentredPosition(const QRect& screen, const QSize& window) {
+    const int left = std::max(0, (screen.width() - window.width()) / 2);
+    const int top = std::max(0, (screen.height() - window.height()) / 2);
+    return screen.topLeft() + QPoint(left, top);
 }
 
 Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
@@ -159,7 +163,7 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     // The window's own colour, the system's button face, is hidden behind its panels.
     SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
     setFont(WindowFont());
-    // No help file goes with the window: F1 finds nothing to show and does nothing.
+    // F1 does nothing: the window names a help context but no help file goes with it.
     BuildPanels();
     ApplyClassicStyle(this);
     // The defaults are in place before any event is connected: setting them refreshes nothing.
@@ -189,8 +193,8 @@ void Tpformx11::BuildPanels() {
 
 void Tpformx11::BuildControls(QWidget* p7) {
     // In reading order, so that each edit stands on top of the label of its row.
-    AddLabel(p7, "L17", QStringLiteral("Straßennetz"), 16, 16, BoldWindowFont());
-    SetColour(p7->findChild<QLabel*>(QStringLiteral("L17")), QPalette::WindowText, kNavy);
+    QLabel* heading = AddLabel(p7, "L17", QStringLiteral("Straßennetz"), 16, 16, BoldWindowFont());
+    SetColour(heading, QPalette::WindowText, kNavy);
     AddLabel(p7, "L25", kExplanation, 16, 40, WindowFont());
 
     // One parent and auto-exclusive: checking one unchecks the other.
@@ -272,8 +276,8 @@ void Tpformx11::ConnectEvents() {
     ConnectDriverChanges();
     // Typing in ed1 .. ed10 runs nothing: their texts are read by the next refresh.
 
-    for (QWidget* button : {static_cast<QWidget*>(roadUsable_), static_cast<QWidget*>(roadClosed_),
-                            static_cast<QWidget*>(calculate_)}) {
+    // The arrow keys on the radio buttons and the push button move the focus (eventFilter).
+    for (QWidget* button : std::initializer_list<QWidget*>{roadUsable_, roadClosed_, calculate_}) {
         button->installEventFilter(this);
     }
 }

@@ -27,12 +27,6 @@ class SpinField;
 //   screen 1280 x 1024 at (0, 0), window 913 x 613 -> (183, 205)
 QPoint CentredPosition(const QRect& screen, const QSize& window);
 
-// The next control to take the focus in a row of controls, walking forward or back from
-// `current` (-1: from before the first or after the last) and wrapping round, skipping those
-// that `skip` marks. -1 when every control is skipped.
-//   4 controls, from 3 forward -> 0; from 0 back, 3 skipped -> 2
-int NextInRow(int current, bool forward, const std::vector<bool>& skip);
-
 class Tpformx11 : public QWidget {
     Q_OBJECT
 
