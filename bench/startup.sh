@@ -48,6 +48,9 @@ done
 export DISPLAY=:$(head -n 1 "$scratch/display")
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# Qt wants a private runtime folder and warns on every start without one.
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
 
 echo "$(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)," \
      "Debian $(cat /etc/debian_version), display $DISPLAY"
