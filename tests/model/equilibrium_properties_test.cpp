@@ -19,6 +19,7 @@ namespace {
 using braess::EquilibriumResult;
 using braess::NetworkParameters;
 using braess::Route;
+using braess_test::Describe;
 using braess_test::Engine;
 using braess_test::RandomNetwork;
 
@@ -29,16 +30,6 @@ constexpr double kU = 0x1p-53;
 // Slack for results near or inside the subnormal range, where rounding is absolute.
 constexpr double kTiny = 0x1p-1000;
 constexpr double kSmallest = 0x1p-1074;
-
-std::string Describe(const NetworkParameters& p) {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "AB %a·x + %a, AC %a·x + %a, BD %a·x + %a, CD %a·x + %a, BC %a·x + %a, "
-                  "drivers %a",
-                  p.ab.a, p.ab.b, p.ac.a, p.ac.b, p.bd.a, p.bd.b, p.cd.a, p.cd.b, p.bc.a, p.bc.b,
-                  p.drivers);
-    return text;
-}
 
 bool IsFloatingPointMessage(const std::string& message) {
     return message == braess::kDivisionByZeroMessage ||

@@ -46,16 +46,6 @@ std::string Hex(long double value) {
     return text;
 }
 
-std::string Describe(const NetworkParameters& p) {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "AB %a·x + %a, AC %a·x + %a, BD %a·x + %a, CD %a·x + %a, BC %a·x + %a, "
-                  "drivers %a",
-                  p.ab.a, p.ab.b, p.ac.a, p.ac.b, p.bd.a, p.bd.b, p.cd.a, p.cd.b, p.bc.a, p.bc.b,
-                  p.drivers);
-    return text;
-}
-
 // A random x87 value with an exponent within +-range of 1, mostly with all 64 bits in use.
 long double RandomExtended(Engine& engine, int range) {
     const std::uint64_t significand = engine() | (std::uint64_t{1} << 63);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 
 namespace braess_test {
 
@@ -144,6 +145,16 @@ braess::NetworkParameters RandomNetwork(Engine& engine) {
             p.drivers = RandomDrivers(engine);
             return p;
     }
+}
+
+std::string Describe(const braess::NetworkParameters& p) {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "AB %a·x + %a, AC %a·x + %a, BD %a·x + %a, CD %a·x + %a, BC %a·x + %a, "
+                  "drivers %a",
+                  p.ab.a, p.ab.b, p.ac.a, p.ac.b, p.bd.a, p.bd.b, p.cd.a, p.cd.b, p.bc.a, p.bc.b,
+                  p.drivers);
+    return text;
 }
 
 }  // namespace braess_test

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "model/equilibrium.h"
 
@@ -23,5 +24,8 @@ double RandomDrivers(Engine& engine);
 
 // A whole network, drawn from one of several shapes (see the source).
 braess::NetworkParameters RandomNetwork(Engine& engine);
+
+// A network in hexadecimal floats, for failure messages: "AB 0x1.8p+3·x + 0x0p+0, ...".
+std::string Describe(const braess::NetworkParameters& p);
 
 }  // namespace braess_test
