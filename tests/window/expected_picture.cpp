@@ -6,11 +6,16 @@
 
 namespace braess::test {
 
-QImage ExpectedTexts(QSize size, const std::vector<ExpectedText>& texts) {
+QImage WhitePicture(QSize size) {
     QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterX(3780);  // 96 dots per inch
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
+    return image;
+}
+
+QImage ExpectedTexts(QSize size, const std::vector<ExpectedText>& texts) {
+    QImage image = WhitePicture(size);
     QPainter painter(&image);
     painter.setFont(PictureFont(96));
     for (const ExpectedText& text : texts) {

@@ -19,6 +19,9 @@ struct ExpectedText {
     int rightEnd = -1;  // x at which the text ends (its last pixel column + 1)
 };
 
+// A white 96-dpi image of the given size, with a painter font of the picture's.
+QImage WhitePicture(QSize size);
+
 // A white image of the given size with the texts written in the picture's font.
 QImage ExpectedTexts(QSize size, const std::vector<ExpectedText>& texts);
 

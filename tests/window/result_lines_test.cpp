@@ -112,10 +112,7 @@ TEST(RouteLineText, MinutesBeyondTheDoubleRangeFailWithOverflow) {
 
 // DrawResultLines on a white image, with the canvas as the network figure leaves it.
 QImage Drawn(QSize size, const NetworkParameters& parameters, bool usable) {
-    QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = test::WhitePicture(size);
     QPainter canvas(&image);
     canvas.setFont(PictureFont(96));
     canvas.setPen(QPen(Qt::black, 1));
