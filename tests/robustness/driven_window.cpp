@@ -1,0 +1,248 @@
+#include "driven_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/refresh.h"
+
+namespace braess::test {
+
+QString NotAFloatBox(const QString& text) {
+    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(text);
+}
+const QString kOverflowBox = QStringLiteral("Gleitkommaüberlauf.");
+const QString kDivisionByZeroBox = QStringLiteral("Gleitkommadivision durch Null.");
+const QString kInvalidOperationBox = QStringLiteral("Ungültige Gleitkommaoperation.");
+
+long ResidentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            bool ok = false;
+            const long kib = line.mid(6).trimmed().split(' ').value(0).toLong(&ok);
+            return ok ? kib : -1;
+        }
+    }
+    return -1;
+}
+
+Watchdog::Watchdog(std::chrono::seconds limit)
+    : limit_(limit),
+      deadline_(std::chrono::steady_clock::now() + limit),
+      thread_([this] { Watch(); }) {}
+
+Watchdog::~Watchdog() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void Watchdog::Step(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    step_ = name;
+    deadline_ = std::chrono::steady_clock::now() + limit_;
+}
+
+void Watchdog::Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        if (std::chrono::steady_clock::now() >= deadline_) {
+            std::fprintf(stderr, "hung: no progress for %lld s in step \"%s\"\n",
+                         static_cast<long long>(limit_.count()), step_.c_str());
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+        wake_.wait_until(lock, deadline_);
+    }
+}
+
+double RefreshTimes::Max() const {
+    return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+}
+
+double RefreshTimes::Median() const {
+    if (ms.empty()) {
+        return 0.0;
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+}
+
+std::string RefreshTimes::Summary() const {
+    char text[96];
+    std::snprintf(text, sizeof text, "%zu refreshes, median %.2f ms, max %.2f ms", ms.size(),
+                  Median(), Max());
+    return text;
+}
+
+void DrivenWindow::SetUp() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // One step (a key, a click, with the box it may open) is far below a second; 60 s leave room
+    // for a sanitized build on a busy machine.
+    watchdog_ = std::make_unique<Watchdog>(std::chrono::seconds(60));
+    watchdog_->Step("showing the window");
+
+    window_ = std::make_unique<Tpformx11>();
+    refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+    QObject::connect(window_.get(), &Tpformx11::refreshed, window_.get(),
+                     [this] { times_.ms.push_back(clock_.nsecsElapsed() / 1e6); });
+    boxCloser_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&boxCloser_, &QTimer::timeout, [this] { CloseOpenBox(); });
+    boxCloser_.start(1);
+
+    clock_.start();
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_->count() > 0; }));
+}
+
+void DrivenWindow::TearDown() {
+    boxCloser_.stop();
+    refreshes_.reset();
+    window_.reset();
+    watchdog_.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void DrivenWindow::CloseOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    boxTexts_ << box->text();
+    box->button(QMessageBox::Ok)->click();
+    // A repaint that the closing sets off is timed from here.
+    clock_.restart();
+}
+
+void DrivenWindow::BeginStep(const QString& name) {
+    step_ = name;
+    refreshesAtStep_ = Refreshes();
+    boxesAtStep_ = Boxes();
+    watchdog_->Step(name.toStdString());
+    clock_.restart();
+}
+
+void DrivenWindow::EndStep() {
+    EXPECT_LE(Boxes() - boxesAtStep_, Refreshes() - refreshesAtStep_)
+        << "step \"" << step_.toStdString() << "\" showed "
+        << BoxTexts().mid(boxesAtStep_).join(" | ").toStdString();
+}
+
+void DrivenWindow::ExpectFastRefreshes(double boundMs) {
+    for (const double ms : times_.ms) {
+        EXPECT_LT(ms, boundMs);
+    }
+    std::printf("[ times    ] %s\n", times_.Summary().c_str());
+}
+
+QWidget* DrivenWindow::Control(const QString& name) {
+    QWidget* control = window_->findChild<QWidget*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+}
+
+QLineEdit* DrivenWindow::Edit(const QString& name) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(name));
+    EXPECT_NE(edit, nullptr) << name.toStdString() << " is no line edit";
+    return edit;
+}
+
+QLineEdit* DrivenWindow::DriverEdit() {
+    QWidget* field = Control(QStringLiteral("Rx5"));
+    if (field == nullptr) {
+        return nullptr;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        return edit;
+    }
+    auto* edit = field->findChild<QLineEdit*>();
+    EXPECT_NE(edit, nullptr) << "Rx5 holds no line edit";
+    return edit;
+}
+
+void DrivenWindow::ActivateWindow() {
+    if (QApplication::activeWindow() == window_.get()) {
+        return;
+    }
+    BeginStep(QStringLiteral("activating the window"));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EndStep();
+}
+
+void DrivenWindow::TypeInto(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    ActivateWindow();
+    const QString target =
+        edit->objectName().isEmpty() ? QStringLiteral("Rx5") : edit->objectName();
+    BeginStep(QStringLiteral("click into %1").arg(target));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EndStep();
+    BeginStep(QStringLiteral("select all in %1").arg(target));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EndStep();
+    if (text.isEmpty()) {
+        BeginStep(QStringLiteral("delete in %1").arg(target));
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EndStep();
+    }
+    for (const QChar character : text) {
+        BeginStep(
+            QStringLiteral("type '%1' into %2 (towards \"%3\")").arg(character).arg(target, text));
+        QTest::keyClick(edit, character.toLatin1());
+        EndStep();
+    }
+    EXPECT_EQ(edit->text(), text) << "typing into " << target.toStdString();
+}
+
+void DrivenWindow::Click(const QString& name) {
+    QWidget* control = Control(name);
+    ASSERT_NE(control, nullptr);
+    ActivateWindow();
+    BeginStep(QStringLiteral("click on %1").arg(name));
+    QTest::mouseClick(control, Qt::LeftButton);
+    EndStep();
+}
+
+void DrivenWindow::TypeDefaultCoefficients() {
+    const PictureInputs defaults = DefaultPictureInputs();
+    for (int index = 0; index < 10; ++index) {
+        QLineEdit* edit = Edit(QStringLiteral("ed%1").arg(index + 1));
+        if (edit != nullptr && edit->text() != defaults.coefficientTexts[index]) {
+            TypeInto(edit, defaults.coefficientTexts[index]);
+        }
+    }
+}
+
+QImage DrivenWindow::Shown() {
+    QWidget* area = Control(QStringLiteral("PB4"));
+    const QPoint origin = area->mapTo(window_.get(), QPoint(0, 0));
+    const QImage whole = window_->screen()->grabWindow(window_->winId()).toImage();
+    return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DrivenWindow::ExpectedPicture() {
+    QWidget* area = Control(QStringLiteral("PB4"));
+    return RefreshPicture(window_->ReadInputs(), area->size(), QLocale().decimalPoint(),
+                          area->devicePixelRatioF())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace braess::test

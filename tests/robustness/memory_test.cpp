@@ -1,0 +1,68 @@
+// Thousands of refreshes through the window, failing and succeeding in turn, each a click on
+// "Berechnung": every failure shows its one box, every refresh stays fast, and the resident
+// memory after them is where it was after a warm-up.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cstdio>
+
+#include "driven_window.h"
+
+namespace braess::test {
+namespace {
+
+// Pairs of a failing and a succeeding refresh. The warm-up lets every cache the refreshes and the
+// boxes fill (fonts, glyphs, style pixmaps) reach its size; the resident memory is read after it.
+// Under AddressSanitizer the loop is shorter: every step is several times slower there.
+constexpr int kWarmUpPairs = BRAESS_UNDER_ASAN ? 50 : 200;
+constexpr int kMeasuredPairs = BRAESS_UNDER_ASAN ? 300 : 2000;
+constexpr long kSlackKib = 2048;
+
+class Memory : public DrivenWindow {
+  protected:
+    // "abc" in ed1 fails with one box; the default slope "12" succeeds. Each is typed, then
+    // "Berechnung" clicked. The two texts alternate in ed1, so that every pair also changes the
+    // picture's inputs and back.
+    void RunPairs(int pairs) {
+        QLineEdit* slope = Edit(QStringLiteral("ed1"));
+        for (int pair = 0; pair < pairs; ++pair) {
+            TypeInto(slope, QStringLiteral("abc"));
+            const int boxes = Boxes();
+            Click(QStringLiteral("D5"));
+            ASSERT_EQ(Boxes(), boxes + 1) << "pair " << pair;
+            ASSERT_EQ(BoxTexts().back(), NotAFloatBox(QStringLiteral("abc")));
+
+            TypeInto(slope, QStringLiteral("12"));
+            Click(QStringLiteral("D5"));
+            ASSERT_EQ(Boxes(), boxes + 1) << "pair " << pair;
+        }
+    }
+};
+
+TEST_F(Memory, StaysWhereItWasAfterThousandsOfFailingAndSucceedingRefreshes) {
+    RunPairs(kWarmUpPairs);
+    const int refreshesBefore = Refreshes();
+    const long before = ResidentKib();
+    ASSERT_GT(before, 0);
+
+    RunPairs(kMeasuredPairs);
+    const long after = ResidentKib();
+    EXPECT_EQ(Refreshes() - refreshesBefore, 2 * kMeasuredPairs);
+    EXPECT_EQ(Shown(), ExpectedPicture());
+
+    std::printf(
+        "[ memory   ] VmRSS %ld KiB after %d warm-up pairs, %ld KiB after %d more "
+        "(%+ld KiB)\n",
+        before, kWarmUpPairs, after, kMeasuredPairs, after - before);
+    if (BRAESS_UNDER_ASAN) {
+        // Freed memory stays in the sanitizer's quarantine; its leak check runs at the end.
+        std::printf("[ memory   ] not compared under AddressSanitizer\n");
+    } else {
+        EXPECT_LE(after - before, kSlackKib);
+    }
+    ExpectFastRefreshes();
+}
+
+}  // namespace
+}  // namespace braess::test
