@@ -31,8 +31,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
+    // The title bar and the task bar need no more than these; the larger sizes go into the icon
+    // theme for the desktop entry. Each size added here is decoded at start-up.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/braess-%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
