@@ -16,38 +16,18 @@ for program in "$braess" "$minimal" "$probe"; do
     [[ -x $program ]] || { echo "missing $program: build the project first"; exit 1; }
 done
 
+source "$root/scripts/xvfb.sh"
 scratch=$(mktemp -d)
-server=""
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 1 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
+xvfb_pid=""
 cleanup() {
     local status=$?
     set +e
-    [[ -n $server ]] && stop "$server"
+    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
     rm -rf "$scratch"
     exit "$status"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-server=$!
-for _ in $(seq 1 100); do
-    [[ -s $scratch/display ]] && break
-    kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || { echo "Xvfb gave no display number"; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+start_xvfb "$scratch"
 # Qt wants a private runtime folder and warns on every start without one.
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime

@@ -8,44 +8,20 @@ braess=$1
 check=$2
 images=${3:-}
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 scratch=$(mktemp -d)
-server=""
+xvfb_pid=""
 program=""
-# Stops a child: politely first, by force if it is still there after five seconds, so that a
-# stuck program or server cannot hold the test until its timeout.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 1 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
 cleanup() {
     local status=$?
     set +e
-    [[ -n $program ]] && stop "$program"
-    [[ -n $server ]] && stop "$server"
+    [[ -n $program ]] && stop_process "$program"
+    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
     rm -rf "$scratch"
     exit "$status"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to fd 3, so that tests running side by
-# side cannot race for the same number.
-# Neither the server nor the program keeps the test's output open: CTest waits for that to close.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-server=$!
-for _ in $(seq 1 100); do
-    [[ -s $scratch/display ]] && break
-    kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || { echo "Xvfb gave no display number"; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+start_xvfb "$scratch"
 # The program is stopped by a signal; a sanitized build must not turn leak reports at the
 # helper's exit into a failure of this test.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0

@@ -1,0 +1,32 @@
+# Shared by the scripts that need a real X screen (sourced, not run):
+#   stop_process PID      stops a child politely, by force after five seconds
+#   start_xvfb SCRATCH    starts Xvfb (1280 x 1024, no window manager) on a free display, sets
+#                         xvfb_pid, DISPLAY and QT_QPA_PLATFORM=xcb; logs go to SCRATCH
+
+stop_process() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 1 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+start_xvfb() {
+    local scratch=$1
+    # Xvfb picks a free display number itself and writes it to fd 3, so that runs side by side
+    # cannot race for the same number. Neither it nor the programs keep the caller's output open.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [[ -s $scratch/display ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; return 1; }
+        sleep 0.1
+    done
+    [[ -s $scratch/display ]] || { echo "Xvfb gave no display number"; return 1; }
+    export DISPLAY=:$(head -n 1 "$scratch/display")
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
