@@ -1,4 +1,5 @@
-// The window tests need a QApplication; they run on the offscreen platform unless told otherwise.
+// The main of every test program that needs Qt: a QApplication, on the offscreen platform unless
+// told otherwise, named as the program names itself (the error boxes' caption).
 
 #include <gtest/gtest.h>
 
