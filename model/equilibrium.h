@@ -7,7 +7,7 @@ namespace braess {
 struct LinkCost {
     double a;  // slope: minutes per thousand cars
     double b;  // constant: minutes
-};  // t(x) = a·x + b minutes, x in thousands of cars
+};             // t(x) = a·x + b minutes, x in thousands of cars
 
 struct NetworkParameters {
     LinkCost ab, ac, bd, cd, bc;

@@ -13,7 +13,7 @@ inline constexpr const char* kInvalidOperationMessage = "Ungültige Gleitkommaop
 inline constexpr const char* kOverflowMessage = "Gleitkommaüberlauf";
 
 class Failure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

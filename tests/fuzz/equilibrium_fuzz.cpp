@@ -43,12 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             c = 0.0;
         }
     }
-    braess::NetworkParameters parameters{{coefficients[0], coefficients[1]},
-                                         {coefficients[2], coefficients[3]},
-                                         {coefficients[4], coefficients[5]},
-                                         {coefficients[6], coefficients[7]},
-                                         {coefficients[8], coefficients[9]},
-                                         static_cast<double>(input.Take<std::int32_t>())};
+    braess::NetworkParameters parameters{
+        {coefficients[0], coefficients[1]}, {coefficients[2], coefficients[3]},
+        {coefficients[4], coefficients[5]}, {coefficients[6], coefficients[7]},
+        {coefficients[8], coefficients[9]}, static_cast<double>(input.Take<std::int32_t>())};
     braess::EquilibriumResult result;
     try {
         result = braess::SolveEquilibrium(parameters);

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsWholeNumber(std::string_view s) {
     if (!s.empty() && s.front() == '-') {

@@ -9,7 +9,7 @@
 namespace braess::fuzz {
 
 class FuzzInput {
-public:
+  public:
     FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     template <typename T>
@@ -22,11 +22,9 @@ public:
         return value;
     }
 
-    std::string_view Rest() const {
-        return {reinterpret_cast<const char*>(data_), size_};
-    }
+    std::string_view Rest() const { return {reinterpret_cast<const char*>(data_), size_}; }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
 };

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // what() is a C string: a text with a NUL byte in it is reported up to that byte.
         const std::string message = failure.what();
         const std::string expected = braess::NotAFloatMessage(text).c_str();
-        FUZZ_CHECK(message == expected ||
-                   message == braess::kOverflowMessage);
+        FUZZ_CHECK(message == expected || message == braess::kOverflowMessage);
     }
     return 0;
 }
