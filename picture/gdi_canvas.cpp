@@ -1,13 +1,23 @@
 #include "picture/gdi_canvas.h"
 
+#include "picture/ink_runs.h"
+#include "picture/shaped_text.h"
+
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPalette>
 #include <QPen>
+#include <QRawFont>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace braess {
 
@@ -32,17 +42,84 @@ void MirrorOnPainter(const GdiCanvas& canvas) {
     canvas.painter->setBrush(canvas.brushClear ? QBrush(Qt::NoBrush) : QBrush(canvas.brushColor));
 }
 
-void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path) {
-    if (canvas.penWidth <= 1) {
+// Strokes the path as the pen of that width and colour would.
+void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor& colour) {
+    if (width <= 1) {
         // The painter's one-pixel line, without a gap or a doubled pixel along the path.
-        canvas.painter->strokePath(path, PenOf(canvas));
+        QPen pen(colour);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.strokePath(path, pen);
         return;
     }
     QPainterPathStroker stroker;
-    stroker.setWidth(canvas.penWidth);
+    stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    canvas.painter->fillPath(stroker.createStroke(path), canvas.penColor);
+    painter.fillPath(stroker.createStroke(path), colour);
+}
+
+// A stroke as the integers it was drawn from: the shape (a line or an arc and its points), the
+// pen width, and the image's rectangle in the painter's coordinates, which clips it.
+enum class StrokeShape { Line, Arc };
+using StrokeKey = std::array<int, 14>;
+
+// The strokes already filled once, as their pixels. A picture strokes at most five, and a new
+// picture mostly strokes the same ones again: a link's width changes only with a thousand cars.
+constexpr std::size_t kMostKeptStrokes = 64;
+
+const std::optional<InkRuns>& InkOfStroke(const StrokeKey& key, const QPainterPath& path, int width,
+                                          const QRect& bounds) {
+    static std::map<StrokeKey, std::optional<InkRuns>> kept;
+    const auto found = kept.find(key);
+    if (found != kept.end()) {
+        return found->second;
+    }
+    if (kept.size() >= kMostKeptStrokes) {
+        kept.clear();
+    }
+    // The pen reaches half its width beyond the path, its round ends too; two pixels to spare.
+    const qreal reach = std::max(width, 1) / 2.0 + 2.0;
+    const QRectF reached =
+        path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
+    const QRect area = reached.toAlignedRect() & bounds;
+    std::optional<InkRuns> ink = RecordInk(
+        area, bounds, [&](QPainter& painter) { Stroke(painter, path, width, Qt::black); });
+    return kept.emplace(key, std::move(ink)).first->second;
+}
+
+// The image's rectangle in the coordinates of a painter that CanWriteInk allows.
+QRect ImageBoundsIn(const QPainter& painter) {
+    const QTransform transform = painter.combinedTransform();
+    const QPaintDevice& device = *painter.device();
+    return QRect(-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy()),
+                 device.width(), device.height());
+}
+
+// Strokes the path with the canvas's pen. The pixels of a stroke drawn before are written again
+// straight into the image where the painter allows it; filling a wide arc's outline costs a
+// hundred times more.
+void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShape shape,
+                   const std::array<int, 8>& points) {
+    QPainter& painter = *canvas.painter;
+    if (CanWriteInk(painter, canvas.penColor)) {
+        const QRect bounds = ImageBoundsIn(painter);
+        StrokeKey key{};
+        key[0] = static_cast<int>(shape);
+        std::copy(points.begin(), points.end(), key.begin() + 1);
+        key[9] = canvas.penWidth;
+        key[10] = bounds.x();
+        key[11] = bounds.y();
+        key[12] = bounds.width();
+        key[13] = bounds.height();
+        const std::optional<InkRuns>& ink = InkOfStroke(key, path, canvas.penWidth, bounds);
+        if (ink) {
+            WriteInk(painter, *ink, QPoint(0, 0), canvas.penColor);
+            return;
+        }
+    }
+    Stroke(painter, path, canvas.penWidth, canvas.penColor);
 }
 
 // The GDI rectangle's exclusive right and bottom edges lie one pixel beyond the outermost pixels
@@ -62,6 +139,76 @@ qreal EllipseAngleTowards(const QRectF& rect, int x, int y) {
     const qreal dx = x - rect.center().x();
     const qreal up = rect.center().y() - y;
     return qRadiansToDegrees(std::atan2(up * rx, dx * ry));
+}
+
+// The glyphs of the fonts written in, as their pixels with the origin at the start of the
+// glyph's baseline. A picture writes in one font, with at most a few dozen glyphs.
+// The maps hold their entries in place, so that the ink of a run's earlier glyphs stays where
+// it is while its later ones are recorded.
+struct KeptGlyphs {
+    QRawFont font;
+    std::unordered_map<quint32, std::optional<InkRuns>> glyphs;
+};
+
+constexpr std::size_t kMostKeptFonts = 8;
+
+const std::optional<InkRuns>& InkOfGlyph(const QRawFont& font, quint32 glyph) {
+    static std::vector<std::unique_ptr<KeptGlyphs>> kept;
+    auto fontKept =
+        std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k->font == font; });
+    if (fontKept == kept.end()) {
+        if (kept.size() >= kMostKeptFonts) {
+            kept.clear();
+        }
+        kept.push_back(std::make_unique<KeptGlyphs>(KeptGlyphs{font, {}}));
+        fontKept = kept.end() - 1;
+    }
+    auto found = (*fontKept)->glyphs.find(glyph);
+    if (found == (*fontKept)->glyphs.end()) {
+        // The outline's box with two pixels to spare; RecordInk refuses a glyph that inks its
+        // edge, so a box reported too small is never cut off.
+        const QRect area = font.boundingRect(glyph).toAlignedRect().adjusted(-2, -2, 2, 2);
+        QGlyphRun single;
+        single.setRawFont(font);
+        single.setGlyphIndexes({glyph});
+        single.setPositions({QPointF(0, 0)});
+        found = (*fontKept)
+                    ->glyphs
+                    .emplace(glyph, RecordInk(area, area.adjusted(-1, -1, 1, 1),
+                                              [&](QPainter& painter) {
+                                                  painter.drawGlyphRun(QPointF(0, 0), single);
+                                              }))
+                    .first;
+    }
+    return found->second;
+}
+
+// Writes the run's glyphs with their origins at baseline plus their positions, straight into the
+// image; false, having written nothing, when a glyph stands between whole pixels (the painter
+// then places it) or its pixels could not be kept.
+bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const QColor& colour) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    std::vector<std::pair<const InkRuns*, QPoint>> placed;
+    placed.reserve(glyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QPointF position = positions.value(i);
+        if (std::floor(position.x()) != position.x() || std::floor(position.y()) != position.y() ||
+            std::abs(position.x()) > 1e6 || std::abs(position.y()) > 1e6) {
+            return false;
+        }
+        const std::optional<InkRuns>& ink = InkOfGlyph(font, glyphs[i]);
+        if (!ink) {
+            return false;
+        }
+        placed.emplace_back(&*ink, baseline + QPoint(static_cast<int>(position.x()),
+                                                     static_cast<int>(position.y())));
+    }
+    for (const auto& [ink, origin] : placed) {
+        WriteInk(painter, *ink, origin, colour);
+    }
+    return true;
 }
 
 }  // namespace
@@ -111,7 +258,8 @@ void GdiMoveTo(GdiCanvas& canvas, int x, int y) {
 void GdiLineTo(GdiCanvas& canvas, int x, int y) {
     QPainterPath path(canvas.penPosition);
     path.lineTo(x, y);
-    StrokeWithPen(canvas, path);
+    StrokeWithPen(canvas, path, StrokeShape::Line,
+                  {canvas.penPosition.x(), canvas.penPosition.y(), x, y, 0, 0, 0, 0});
     canvas.penPosition = QPoint(x, y);
 }
 
@@ -126,7 +274,8 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, sweep);
-    StrokeWithPen(canvas, path);
+    StrokeWithPen(canvas, path, StrokeShape::Arc,
+                  {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
 }
 
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
@@ -143,18 +292,25 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
     if (!canvas.brushClear) {
         canvas.painter->fillPath(outline, canvas.brushColor);
     }
-    StrokeWithPen(canvas, outline);
+    Stroke(*canvas.painter, outline, canvas.penWidth, canvas.penColor);
 }
 
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
     QPainter& painter = *canvas.painter;
-    painter.setPen(QPen(canvas.fontColor));
-    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-    MirrorOnPainter(canvas);
+    // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
+    const QPoint baseline(x, y + painter.fontMetrics().ascent());
+    const bool writable = CanWriteInk(painter, canvas.fontColor);
+    for (const QGlyphRun& run : ShapeText(painter.font(), painter.device(), text).runs) {
+        if (!(writable && WriteGlyphs(painter, run, baseline, canvas.fontColor))) {
+            painter.setPen(QPen(canvas.fontColor));
+            painter.drawGlyphRun(baseline, run);
+            MirrorOnPainter(canvas);
+        }
+    }
 }
 
 int GdiTextWidth(const GdiCanvas& canvas, const QString& text) {
-    return canvas.painter->fontMetrics().horizontalAdvance(text);
+    return ShapeText(canvas.painter->font(), canvas.painter->device(), text).width;
 }
 
 }  // namespace braess

@@ -1,0 +1,113 @@
+#include "picture/ink_runs.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace braess {
+
+namespace {
+
+constexpr QRgb kPaper = 0xffffffff;
+constexpr QRgb kInk = 0xff000000;
+
+bool IsWholeNumber(qreal value) {
+    return std::floor(value) == value;
+}
+
+}  // namespace
+
+std::optional<InkRuns> RecordInk(const QRect& area, const QRect& bounds,
+                                 const std::function<void(QPainter&)>& paint) {
+    InkRuns runs;
+    if (area.isEmpty()) {
+        return runs;
+    }
+    QImage scratch(area.size(), QImage::Format_RGB32);
+    scratch.fill(kPaper);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QColor(kInk));
+        painter.setBrush(Qt::NoBrush);
+        // A shift by whole pixels moves every pixel of an aliased drawing alike.
+        painter.translate(-area.left(), -area.top());
+        paint(painter);
+    }
+
+    // Ink on an edge of the area that is not an edge of the bounds may go on beyond the area.
+    const bool openLeft = area.left() > bounds.left();
+    const bool openRight = area.right() < bounds.right();
+    const bool openTop = area.top() > bounds.top();
+    const bool openBottom = area.bottom() < bounds.bottom();
+    const int last = scratch.width() - 1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        const bool edgeRow = (y == 0 && openTop) || (y == scratch.height() - 1 && openBottom);
+        for (int x = 0; x <= last;) {
+            if (row[x] == kPaper) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x <= last && row[x] == kInk) {
+                ++x;
+            }
+            if (x == first) {
+                return std::nullopt;  // neither paper nor ink: blended, cannot be kept
+            }
+            if (edgeRow || (first == 0 && openLeft) || (x - 1 == last && openRight)) {
+                return std::nullopt;
+            }
+            runs.push_back({area.left() + first, area.top() + y, x - first});
+        }
+    }
+    return runs;
+}
+
+bool CanWriteInk(const QPainter& painter, const QColor& colour) {
+    const QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image || colour.alpha() != 255) {
+        return false;
+    }
+    const QImage& image = *static_cast<const QImage*>(device);
+    const QImage::Format format = image.format();
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    const QTransform transform = painter.combinedTransform();
+    // A shared image would be copied when written to, away from the painter's pixels.
+    return rgb32 && image.isDetached() && image.devicePixelRatio() == 1.0 &&
+           transform.type() <= QTransform::TxTranslate && IsWholeNumber(transform.dx()) &&
+           IsWholeNumber(transform.dy()) && !painter.hasClipping() && painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour) {
+    QImage& image = *static_cast<QImage*>(painter.device());
+    const QTransform transform = painter.combinedTransform();
+    const qint64 dx = qint64(offset.x()) + qint64(transform.dx());
+    const qint64 dy = qint64(offset.y()) + qint64(transform.dy());
+    const QRgb pixel = colour.rgba();
+    const qint64 width = image.width();
+    const qint64 height = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const InkRun& run : runs) {
+        const qint64 y = run.y + dy;
+        if (y < 0 || y >= height) {
+            continue;
+        }
+        const qint64 from = std::max<qint64>(run.x + dx, 0);
+        const qint64 to = std::min<qint64>(run.x + dx + run.length, width);
+        if (from >= to) {
+            continue;
+        }
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + from, row + to, pixel);
+    }
+}
+
+}  // namespace braess

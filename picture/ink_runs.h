@@ -1,0 +1,44 @@
+#pragma once
+// The pixels that one aliased drawing in one solid colour inks, kept as runs along the pixel rows,
+// so that the same shape or glyph can be written again, in any colour and shifted by whole
+// pixels, without the painter laying it out and filling it again. Such a drawing either inks a
+// pixel or leaves it alone, so writing the runs gives exactly the painter's pixels.
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace braess {
+
+struct InkRun {
+    int x = 0;  // the first pixel
+    int y = 0;
+    int length = 0;
+};
+
+using InkRuns = std::vector<InkRun>;
+
+// Paints in black onto a white scratch image that covers area, and returns the runs of black
+// pixels in area's coordinates (a pixel at area.topLeft() is at that point). area is where the
+// drawing may ink; it may reach beyond it only at the edges that lie on the edge of bounds (the
+// drawing is clipped there anyway). Empty (nullopt) when the drawing left any pixel neither white
+// nor black, or inked an edge of area inside bounds: then it cannot be kept.
+// RecordInk(QRect(0, 0, 3, 1), QRect(-10, -10, 20, 20), fill pixel 1) -> {{1, 0, 1}}.
+std::optional<InkRuns> RecordInk(const QRect& area, const QRect& bounds,
+                                 const std::function<void(QPainter&)>& paint);
+
+// Whether the painter's device is an image that ink can be written into directly: 32 bits a
+// pixel, not shared, drawn on without scaling, clipping or transparency, in an opaque colour. Where
+// not, the painter has to draw.
+bool CanWriteInk(const QPainter& painter, const QColor& colour);
+
+// Writes colour over the runs, shifted by offset (in the painter's coordinates), leaving out what
+// falls outside the image. Only where CanWriteInk holds.
+void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour);
+
+}  // namespace braess
