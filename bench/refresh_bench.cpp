@@ -79,6 +79,21 @@ void BM_RefreshUsable(benchmark::State& state) {
     Refresh(state, true);
 }
 
+// Every refresh with another number of drivers (50 to 20000 in steps of 50, as the spin field
+// steps), road BC usable: every number in the picture is new, and the links change their widths
+// every thousand cars, so that the glyphs and strokes kept from earlier pictures help less.
+void BM_RefreshNewDrivers(benchmark::State& state) {
+    braess::PictureInputs inputs = Inputs(true);
+    int step = 0;
+    for (auto _ : state) {
+        step = step % 400 + 1;
+        inputs.driverText = QString::number(50 * step);
+        const QImage picture = braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator);
+        Show(picture);
+        benchmark::DoNotOptimize(Screen().constBits());
+    }
+}
+
 // --- The parts of a refresh -------------------------------------------------------------------
 
 braess::NetworkParameters DefaultParameters() {
@@ -200,6 +215,7 @@ void BM_PartTextLine(benchmark::State& state) {
 BENCHMARK(BM_ImageFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshClosed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshUsable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshNewDrivers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartReadAndSolve)->Unit(benchmark::kMicrosecond);

@@ -78,8 +78,8 @@ bool CanWriteInk(const QPainter& painter, const QColor& colour) {
     const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                        format == QImage::Format_ARGB32_Premultiplied;
     const QTransform transform = painter.combinedTransform();
-    // A shared image would be copied when written to, away from the painter's pixels.
-    return rgb32 && image.isDetached() && image.devicePixelRatio() == 1.0 &&
+    // The image is not shared while it is painted on: a copy taken then is a copy of the pixels.
+    return rgb32 && image.devicePixelRatio() == 1.0 &&
            transform.type() <= QTransform::TxTranslate && IsWholeNumber(transform.dx()) &&
            IsWholeNumber(transform.dy()) && !painter.hasClipping() && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;

@@ -19,6 +19,8 @@ struct InkRun {
     int x = 0;  // the first pixel
     int y = 0;
     int length = 0;
+
+    bool operator==(const InkRun&) const = default;
 };
 
 using InkRuns = std::vector<InkRun>;
@@ -33,7 +35,7 @@ std::optional<InkRuns> RecordInk(const QRect& area, const QRect& bounds,
                                  const std::function<void(QPainter&)>& paint);
 
 // Whether the painter's device is an image that ink can be written into directly: 32 bits a
-// pixel, not shared, drawn on without scaling, clipping or transparency, in an opaque colour. Where
+// pixel, drawn on without scaling, clipping or transparency, in an opaque colour. Where
 // not, the painter has to draw.
 bool CanWriteInk(const QPainter& painter, const QColor& colour);
 

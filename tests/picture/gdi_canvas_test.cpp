@@ -5,7 +5,9 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <array>
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "figure_images.h"
@@ -224,6 +226,141 @@ TEST(GdiCanvasTest, EllipseWithClearBrushLeavesTheInside) {
     EXPECT_FALSE(HasColour(image, QColor(255, 255, 0)));
     EXPECT_EQ(image.pixelColor(29, 29), QColor(Qt::white));
     EXPECT_EQ(BoundsOf(image, QColor(0, 0, 0)), QRect(20, 20, 19, 19));
+}
+
+}  // namespace
+}  // namespace braess
+
+namespace braess {
+namespace {
+
+// --- Kept pixels -------------------------------------------------------------------------------
+// Where the canvas may write into the image it writes the kept pixels of glyphs and strokes drawn
+// before; a painter clipped to the whole image never allows that and draws everything itself.
+// Both must give the same pixels, the first time a shape is drawn and when it comes from what is
+// kept.
+
+struct KeptCase {
+    std::string name;
+    std::function<void(GdiCanvas&)> draw;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QImage DrawnOnce(const KeptCase& c, bool painterDraws, QPoint shift = QPoint(0, 0)) {
+    QImage image = WhiteImage(160, 90);
+    QPainter painter(&image);
+    painter.setFont(test::FigureFont());
+    painter.translate(shift);
+    if (painterDraws) {
+        painter.setClipRect(QRect(-shift, image.size()));
+    }
+    GdiCanvas canvas = CanvasOn(painter);
+    SetFontColor(canvas, QColor(0, 0, 0));
+    c.draw(canvas);
+    painter.end();
+    return image;
+}
+
+class KeptPixelsTest : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptPixelsTest, AreThePaintersOwn) {
+    const KeptCase& c = GetParam();
+    const QImage drawn = DrawnOnce(c, true);
+    ASSERT_GT(test::DifferingPixels(drawn, WhiteImage(160, 90), drawn.rect()), 0);
+    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "first";
+    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "kept";
+    // A painter shifted by whole pixels moves the drawing, kept or not.
+    const QImage shifted = DrawnOnce(c, true, QPoint(7, -3));
+    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false, QPoint(7, -3)), shifted, shifted.rect()), 0)
+        << "shifted";
+}
+
+void Text(GdiCanvas& canvas, int x, int y, const char* text) {
+    GdiTextOut(canvas, x, y, QString::fromUtf8(text));
+}
+
+void Arc(GdiCanvas& canvas, int width, std::array<int, 8> p) {
+    SetPenColor(canvas, QColor(0, 0, 255));
+    SetPenWidth(canvas, width);
+    GdiArc(canvas, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+}
+
+void Line(GdiCanvas& canvas, int width, int x1, int y1, int x2, int y2) {
+    SetPenColor(canvas, QColor(255, 0, 0));
+    SetPenWidth(canvas, width);
+    GdiMoveTo(canvas, x1, y1);
+    GdiLineTo(canvas, x2, y2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptPixelsTest,
+    testing::Values(
+        KeptCase{"RouteLine", [](GdiCanvas& c) { Text(c, 3, 10, "auf ABCD = 2910 (100 min)"); }},
+        KeptCase{"Caption", [](GdiCanvas& c) { Text(c, 3, 40, "Autos ohne Benutzung BC"); }},
+        KeptCase{"UmlautsAndSharpS", [](GdiCanvas& c) { Text(c, 3, 10, "Ärger über Öl, Maß"); }},
+        KeptCase{"KerningPairs", [](GdiCanvas& c) { Text(c, 3, 10, "AVAV To Ty LT fi fl"); }},
+        KeptCase{"ExponentForm", [](GdiCanvas& c) { Text(c, 3, 10, "-1,5E25 2147483647000"); }},
+        KeptCase{"TextCutByTheEdges",
+                 [](GdiCanvas& c) {
+                     Text(c, -9, -6, "ABCD");
+                     Text(c, 130, 80, "ABCD");
+                 }},
+        // A glyph from a fallback font, beside the picture font's own.
+        KeptCase{"OtherScripts", [](GdiCanvas& c) { Text(c, 3, 10, "A → Ω 中 B"); }},
+        KeptCase{"ColouredText",
+                 [](GdiCanvas& c) {
+                     SetFontColor(c, QColor(0, 0, 255));
+                     Text(c, 20, 20, "Autos mit Benutzung BC");
+                 }},
+        KeptCase{"HairlineArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 1, {10, 10, 81, 61, 80, 35, 10, 35});
+                 }},
+        KeptCase{"WideUpperArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 4, {10, 10, 81, 61, 80, 35, 10, 35});
+                 }},
+        KeptCase{"WideLowerArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 7, {40, 5, 151, 86, 40, 45, 150, 45});
+                 }},
+        KeptCase{"ArcBeyondTheImage",
+                 [](GdiCanvas& c) {
+                     Arc(c, 9, {-30, 10, 191, 131, 190, 70, -30, 70});
+                 }},
+        KeptCase{"WholeEllipse",
+                 [](GdiCanvas& c) {
+                     Arc(c, 3, {20, 20, 101, 71, 0, 0, 0, 0});
+                 }},
+        KeptCase{"LinesOfSeveralWidths",
+                 [](GdiCanvas& c) {
+                     Line(c, 0, 5, 10, 150, 10);
+                     Line(c, 2, 5, 20, 150, 20);
+                     Line(c, 5, 5, 35, 150, 35);
+                     Line(c, 6, 5, 50, 150, 70);
+                 }},
+        KeptCase{"LineBeyondTheImage", [](GdiCanvas& c) { Line(c, 11, -30, 45, 400, 45); }},
+        KeptCase{"PenWiderThanTheImage", [](GdiCanvas& c) { Line(c, 1000, 80, 40, 81, 41); }}),
+    [](const testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
+
+// Measuring a text gives what QFontMetrics gives, trailing blanks included.
+TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
+    QImage image = WhiteImage(10, 10);
+    QPainter painter(&image);
+    painter.setFont(test::FigureFont());
+    const GdiCanvas canvas = CanvasOn(painter);
+    for (const char* text :
+         {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)", "Autos ohne Benutzung BC",
+          "AVAV To", "trailing  ", "Öl Maß", "A → Ω 中"}) {
+        SCOPED_TRACE(text);
+        const QString string = QString::fromUtf8(text);
+        const int expected = painter.fontMetrics().horizontalAdvance(string);
+        EXPECT_EQ(GdiTextWidth(canvas, string), expected);
+        EXPECT_EQ(GdiTextWidth(canvas, string), expected) << "kept";
+    }
 }
 
 }  // namespace
