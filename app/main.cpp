@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/font_warm_up.h"
 #include "window/application_title.h"
 #include "window/main_window.h"
 
@@ -20,6 +21,16 @@ bool DisplayNamed() {
     return named("QT_QPA_PLATFORM") || named("DISPLAY") || named("WAYLAND_DISPLAY");
 }
 
+// The title bar and the task bar need no more than these sizes; the larger ones go into the icon
+// theme for the desktop entry.
+void SetWindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/icons/braess-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,17 +40,18 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
+    braess::FontWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
-    // The title bar and the task bar need no more than these; the larger sizes go into the icon
-    // theme for the desktop entry. Each size added here is decoded at start-up.
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/braess-%1.png").arg(size));
-    }
-    QApplication::setWindowIcon(icon);
+    fonts.Finish();
 
     braess::Tpformx11 window;
+    // The icon is decoded once the first picture is on the screen (queued: the first refresh
+    // runs within a paint, and the screen is updated when the paint is over). The title bar can
+    // wait that moment.
+    QObject::connect(
+        &window, &braess::Tpformx11::refreshed, &application, SetWindowIcon,
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();  // centred on the primary screen when first shown; its first paint refreshes
     return QApplication::exec();
 }

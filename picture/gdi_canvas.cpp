@@ -69,24 +69,22 @@ using StrokeKey = std::array<int, 14>;
 // picture mostly strokes the same ones again: a link's width changes only with a thousand cars.
 constexpr std::size_t kMostKeptStrokes = 64;
 
-const std::optional<InkRuns>& InkOfStroke(const StrokeKey& key, const QPainterPath& path, int width,
-                                          const QRect& bounds) {
-    static std::map<StrokeKey, std::optional<InkRuns>> kept;
-    const auto found = kept.find(key);
-    if (found != kept.end()) {
-        return found->second;
-    }
-    if (kept.size() >= kMostKeptStrokes) {
+const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, int width,
+                           const QRect& bounds) {
+    static std::map<StrokeKey, KeptInk> kept;
+    if (kept.size() >= kMostKeptStrokes && kept.find(key) == kept.end()) {
         kept.clear();
     }
-    // The pen reaches half its width beyond the path, its round ends too; two pixels to spare.
-    const qreal reach = std::max(width, 1) / 2.0 + 2.0;
-    const QRectF reached =
-        path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
-    const QRect area = reached.toAlignedRect() & bounds;
-    std::optional<InkRuns> ink = RecordInk(
-        area, bounds, [&](QPainter& painter) { Stroke(painter, path, width, Qt::black); });
-    return kept.emplace(key, std::move(ink)).first->second;
+    return InkOnSecondSight(kept[key], [&] {
+        // The pen reaches half its width beyond the path, its round ends too; two pixels to
+        // spare.
+        const qreal reach = std::max(width, 1) / 2.0 + 2.0;
+        const QRectF reached =
+            path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
+        const QRect area = reached.toAlignedRect() & bounds;
+        return RecordInk(area, bounds,
+                         [&](QPainter& painter) { Stroke(painter, path, width, Qt::black); });
+    });
 }
 
 // The image's rectangle in the coordinates of a painter that CanWriteInk allows.
@@ -113,8 +111,7 @@ void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShap
         key[11] = bounds.y();
         key[12] = bounds.width();
         key[13] = bounds.height();
-        const std::optional<InkRuns>& ink = InkOfStroke(key, path, canvas.penWidth, bounds);
-        if (ink) {
+        if (const InkRuns* ink = InkOfStroke(key, path, canvas.penWidth, bounds)) {
             WriteInk(painter, *ink, QPoint(0, 0), canvas.penColor);
             return;
         }
@@ -142,17 +139,17 @@ qreal EllipseAngleTowards(const QRectF& rect, int x, int y) {
 }
 
 // The glyphs of the fonts written in, as their pixels with the origin at the start of the
-// glyph's baseline. A picture writes in one font, with at most a few dozen glyphs.
-// The maps hold their entries in place, so that the ink of a run's earlier glyphs stays where
-// it is while its later ones are recorded.
+// glyph's baseline. A picture writes in one font, with at most a few dozen glyphs. The maps hold
+// their entries in place, so that the ink of a run's earlier glyphs stays where it is while its
+// later ones are recorded.
 struct KeptGlyphs {
     QRawFont font;
-    std::unordered_map<quint32, std::optional<InkRuns>> glyphs;
+    std::unordered_map<quint32, KeptInk> glyphs;
 };
 
 constexpr std::size_t kMostKeptFonts = 8;
 
-const std::optional<InkRuns>& InkOfGlyph(const QRawFont& font, quint32 glyph) {
+const InkRuns* InkOfGlyph(const QRawFont& font, quint32 glyph) {
     static std::vector<std::unique_ptr<KeptGlyphs>> kept;
     auto fontKept =
         std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k->font == font; });
@@ -163,8 +160,7 @@ const std::optional<InkRuns>& InkOfGlyph(const QRawFont& font, quint32 glyph) {
         kept.push_back(std::make_unique<KeptGlyphs>(KeptGlyphs{font, {}}));
         fontKept = kept.end() - 1;
     }
-    auto found = (*fontKept)->glyphs.find(glyph);
-    if (found == (*fontKept)->glyphs.end()) {
+    return InkOnSecondSight((*fontKept)->glyphs[glyph], [&] {
         // The outline's box with two pixels to spare; RecordInk refuses a glyph that inks its
         // edge, so a box reported too small is never cut off.
         const QRect area = font.boundingRect(glyph).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -172,38 +168,35 @@ const std::optional<InkRuns>& InkOfGlyph(const QRawFont& font, quint32 glyph) {
         single.setRawFont(font);
         single.setGlyphIndexes({glyph});
         single.setPositions({QPointF(0, 0)});
-        found = (*fontKept)
-                    ->glyphs
-                    .emplace(glyph, RecordInk(area, area.adjusted(-1, -1, 1, 1),
-                                              [&](QPainter& painter) {
-                                                  painter.drawGlyphRun(QPointF(0, 0), single);
-                                              }))
-                    .first;
-    }
-    return found->second;
+        return RecordInk(area, area.adjusted(-1, -1, 1, 1),
+                         [&](QPainter& painter) { painter.drawGlyphRun(QPointF(0, 0), single); });
+    });
 }
 
 // Writes the run's glyphs with their origins at baseline plus their positions, straight into the
 // image; false, having written nothing, when a glyph stands between whole pixels (the painter
-// then places it) or its pixels could not be kept.
+// then places it) or its pixels are not kept (yet). Every glyph of the run is looked up, so that
+// all of them are kept together.
 bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const QColor& colour) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     std::vector<std::pair<const InkRuns*, QPoint>> placed;
     placed.reserve(glyphs.size());
+    bool complete = true;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const QPointF position = positions.value(i);
         if (std::floor(position.x()) != position.x() || std::floor(position.y()) != position.y() ||
             std::abs(position.x()) > 1e6 || std::abs(position.y()) > 1e6) {
             return false;
         }
-        const std::optional<InkRuns>& ink = InkOfGlyph(font, glyphs[i]);
-        if (!ink) {
-            return false;
-        }
-        placed.emplace_back(&*ink, baseline + QPoint(static_cast<int>(position.x()),
-                                                     static_cast<int>(position.y())));
+        const InkRuns* ink = InkOfGlyph(font, glyphs[i]);
+        complete = complete && ink != nullptr;
+        placed.emplace_back(
+            ink, baseline + QPoint(static_cast<int>(position.x()), static_cast<int>(position.y())));
+    }
+    if (!complete) {
+        return false;
     }
     for (const auto& [ink, origin] : placed) {
         WriteInk(painter, *ink, origin, colour);

@@ -68,6 +68,19 @@ std::optional<InkRuns> RecordInk(const QRect& area, const QRect& bounds,
     return runs;
 }
 
+const InkRuns* InkOnSecondSight(KeptInk& kept,
+                                const std::function<std::optional<InkRuns>()>& record) {
+    if (!kept.seen) {
+        kept.seen = true;
+        return nullptr;
+    }
+    if (!kept.recorded) {
+        kept.runs = record();
+        kept.recorded = true;
+    }
+    return kept.runs ? &*kept.runs : nullptr;
+}
+
 bool CanWriteInk(const QPainter& painter, const QColor& colour) {
     const QPaintDevice* device = painter.device();
     if (device == nullptr || device->devType() != QInternal::Image || colour.alpha() != 255) {

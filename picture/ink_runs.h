@@ -34,6 +34,20 @@ using InkRuns = std::vector<InkRun>;
 std::optional<InkRuns> RecordInk(const QRect& area, const QRect& bounds,
                                  const std::function<void(QPainter&)>& paint);
 
+// A drawing's pixels as far as they are kept: recorded the second time the drawing is made, so
+// that a picture drawn only once (the first, at start-up) costs no more than the painter's own
+// drawing, and every drawing made again is written from what was kept.
+struct KeptInk {
+    bool seen = false;
+    bool recorded = false;
+    std::optional<InkRuns> runs;  // once recorded; empty when the drawing could not be kept
+};
+
+// The kept runs, recording them with record when the drawing is seen for the second time; null
+// the first time and whenever the drawing could not be kept: the painter then has to draw.
+const InkRuns* InkOnSecondSight(KeptInk& kept,
+                                const std::function<std::optional<InkRuns>()>& record);
+
 // Whether the painter's device is an image that ink can be written into directly: 32 bits a
 // pixel, drawn on without scaling, clipping or transparency, in an opaque colour. Where
 // not, the painter has to draw.

@@ -236,7 +236,7 @@ namespace {
 
 // --- Kept pixels -------------------------------------------------------------------------------
 // Where the canvas may write into the image it writes the kept pixels of glyphs and strokes drawn
-// before; a painter clipped to the whole image never allows that and draws everything itself.
+// twice before; a painter clipped to the whole image never allows that and draws everything itself.
 // Both must give the same pixels, the first time a shape is drawn and when it comes from what is
 // kept.
 
@@ -270,7 +270,9 @@ TEST_P(KeptPixelsTest, AreThePaintersOwn) {
     const KeptCase& c = GetParam();
     const QImage drawn = DrawnOnce(c, true);
     ASSERT_GT(test::DifferingPixels(drawn, WhiteImage(160, 90), drawn.rect()), 0);
+    // Kept the second time a drawing is made, written from what was kept from then on.
     EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "first";
+    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "recorded";
     EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "kept";
     // A painter shifted by whole pixels moves the drawing, kept or not.
     const QImage shifted = DrawnOnce(c, true, QPoint(7, -3));

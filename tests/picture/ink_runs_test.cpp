@@ -116,6 +116,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 4, 10}}}),
     [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
+// A drawing is recorded the second time it is made, once, and what was recorded is kept, also
+// when it could not be recorded.
+TEST(InkOnSecondSightTest, RecordsOnceOnTheSecondSight) {
+    for (const bool recordable : {true, false}) {
+        SCOPED_TRACE(recordable ? "recordable" : "not recordable");
+        int recordings = 0;
+        const auto record = [&]() -> std::optional<InkRuns> {
+            ++recordings;
+            return recordable ? std::optional<InkRuns>(InkRuns{{1, 2, 3}}) : std::nullopt;
+        };
+        KeptInk kept;
+        EXPECT_EQ(InkOnSecondSight(kept, record), nullptr);
+        EXPECT_EQ(recordings, 0);
+        for (const char* sight : {"second", "third"}) {
+            SCOPED_TRACE(sight);
+            const InkRuns* runs = InkOnSecondSight(kept, record);
+            EXPECT_EQ(recordings, 1);
+            if (recordable) {
+                ASSERT_NE(runs, nullptr);
+                EXPECT_EQ(*runs, (InkRuns{{1, 2, 3}}));
+            } else {
+                EXPECT_EQ(runs, nullptr);
+            }
+        }
+    }
+}
+
 struct WritableCase {
     std::string name;
     // Paints the check on a painter set up as the case says; returns CanWriteInk's answer.
