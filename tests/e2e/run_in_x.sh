@@ -50,3 +50,16 @@ echo "window: ${width}x${height} at $left,$top"
 [[ $left == 183 && $top == 205 ]] || { echo "window is not centred at 183,205"; exit 1; }
 
 "$check" 30 "$images"
+
+# The window icon is set once the first picture is up, 16, 32 and 48 pixels square (xprop names
+# each size on a line "Icon (w x h):").
+icon=""
+for _ in $(seq 1 50); do
+    icon=$(xprop -name "Braess-Paradoxon" -notype _NET_WM_ICON 2>/dev/null | grep "Icon (") || true
+    [[ -n $icon ]] && break
+    sleep 0.1
+done
+for size in 16 32 48; do
+    grep -q "Icon ($size x $size):" <<<"$icon" || { echo "no ${size} x ${size} window icon"; exit 1; }
+done
+echo "window icon: 16, 32 and 48 pixels"
