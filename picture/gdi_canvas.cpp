@@ -181,7 +181,7 @@ bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    std::vector<std::pair<const InkRuns*, QPoint>> placed;
+    std::vector<PlacedInk> placed;
     placed.reserve(glyphs.size());
     bool complete = true;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
@@ -198,9 +198,7 @@ bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const
     if (!complete) {
         return false;
     }
-    for (const auto& [ink, origin] : placed) {
-        WriteInk(painter, *ink, origin, colour);
-    }
+    WriteInk(painter, placed, colour);
     return true;
 }
 

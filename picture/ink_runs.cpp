@@ -99,27 +99,33 @@ bool CanWriteInk(const QPainter& painter, const QColor& colour) {
 }
 
 void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour) {
+    WriteInk(painter, std::vector<PlacedInk>{{&runs, offset}}, colour);
+}
+
+void WriteInk(QPainter& painter, const std::vector<PlacedInk>& placed, const QColor& colour) {
     QImage& image = *static_cast<QImage*>(painter.device());
     const QTransform transform = painter.combinedTransform();
-    const qint64 dx = qint64(offset.x()) + qint64(transform.dx());
-    const qint64 dy = qint64(offset.y()) + qint64(transform.dy());
     const QRgb pixel = colour.rgba();
     const qint64 width = image.width();
     const qint64 height = image.height();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const InkRun& run : runs) {
-        const qint64 y = run.y + dy;
-        if (y < 0 || y >= height) {
-            continue;
+    for (const PlacedInk& ink : placed) {
+        const qint64 dx = qint64(ink.offset.x()) + qint64(transform.dx());
+        const qint64 dy = qint64(ink.offset.y()) + qint64(transform.dy());
+        for (const InkRun& run : *ink.runs) {
+            const qint64 y = run.y + dy;
+            if (y < 0 || y >= height) {
+                continue;
+            }
+            const qint64 from = std::max<qint64>(run.x + dx, 0);
+            const qint64 to = std::min<qint64>(run.x + dx + run.length, width);
+            if (from >= to) {
+                continue;
+            }
+            QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(row + from, row + to, pixel);
         }
-        const qint64 from = std::max<qint64>(run.x + dx, 0);
-        const qint64 to = std::min<qint64>(run.x + dx + run.length, width);
-        if (from >= to) {
-            continue;
-        }
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + from, row + to, pixel);
     }
 }
 

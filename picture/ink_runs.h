@@ -57,4 +57,12 @@ bool CanWriteInk(const QPainter& painter, const QColor& colour);
 // falls outside the image. Only where CanWriteInk holds.
 void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour);
 
+// The same for several drawings at once, such as the glyphs of a text: the image and the
+// painter's shift are looked up once for all of them.
+struct PlacedInk {
+    const InkRuns* runs;
+    QPoint offset;
+};
+void WriteInk(QPainter& painter, const std::vector<PlacedInk>& placed, const QColor& colour);
+
 }  // namespace braess
