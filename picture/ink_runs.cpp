@@ -99,10 +99,11 @@ bool CanWriteInk(const QPainter& painter, const QColor& colour) {
 }
 
 void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour) {
-    WriteInk(painter, std::vector<PlacedInk>{{&runs, offset}}, colour);
+    const PlacedInk placed{&runs, offset};
+    WriteInk(painter, std::span<const PlacedInk>(&placed, 1), colour);
 }
 
-void WriteInk(QPainter& painter, const std::vector<PlacedInk>& placed, const QColor& colour) {
+void WriteInk(QPainter& painter, std::span<const PlacedInk> placed, const QColor& colour) {
     QImage& image = *static_cast<QImage*>(painter.device());
     const QTransform transform = painter.combinedTransform();
     const QRgb pixel = colour.rgba();

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -63,6 +64,6 @@ struct PlacedInk {
     const InkRuns* runs;
     QPoint offset;
 };
-void WriteInk(QPainter& painter, const std::vector<PlacedInk>& placed, const QColor& colour);
+void WriteInk(QPainter& painter, std::span<const PlacedInk> placed, const QColor& colour);
 
 }  // namespace braess
