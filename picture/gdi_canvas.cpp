@@ -11,7 +11,9 @@
 #include <QRawFont>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -58,9 +60,63 @@ void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor
     painter.fillPath(stroker.createStroke(path), colour);
 }
 
-// Strokes the path with the canvas's pen.
-void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path) {
-    Stroke(*canvas.painter, path, canvas.penWidth, canvas.penColor);
+// A stroke as the integers it was drawn from: the shape (a line or an arc and its points), the
+// pen width, and the image's rectangle in the painter's coordinates, which clips it.
+enum class StrokeShape { Line, Arc };
+using StrokeKey = std::array<int, 14>;
+
+// The strokes already filled once, as their pixels. A picture strokes at most five, and a new
+// picture mostly strokes the same ones again: a link's width changes only with a thousand cars.
+constexpr std::size_t kMostKeptStrokes = 64;
+
+const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, int width,
+                           const QRect& bounds) {
+    static std::map<StrokeKey, KeptInk> kept;
+    if (kept.size() >= kMostKeptStrokes && kept.find(key) == kept.end()) {
+        kept.clear();
+    }
+    return InkOnSecondSight(kept[key], [&] {
+        // The pen reaches half its width beyond the path, its round ends too; two pixels to
+        // spare.
+        const qreal reach = std::max(width, 1) / 2.0 + 2.0;
+        const QRectF reached =
+            path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
+        const QRect area = reached.toAlignedRect() & bounds;
+        return RecordInk(area, bounds,
+                         [&](QPainter& painter) { Stroke(painter, path, width, Qt::black); });
+    });
+}
+
+// The image's rectangle in the coordinates of a painter that CanWriteInk allows.
+QRect ImageBoundsIn(const QPainter& painter) {
+    const QTransform transform = painter.combinedTransform();
+    const QPaintDevice& device = *painter.device();
+    return QRect(-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy()),
+                 device.width(), device.height());
+}
+
+// Strokes the path with the canvas's pen. The pixels of a stroke drawn before are written again
+// straight into the image where the painter allows it; filling a wide arc's outline costs a
+// hundred times more.
+void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShape shape,
+                   const std::array<int, 8>& points) {
+    QPainter& painter = *canvas.painter;
+    if (CanWriteInk(painter, canvas.penColor)) {
+        const QRect bounds = ImageBoundsIn(painter);
+        StrokeKey key{};
+        key[0] = static_cast<int>(shape);
+        std::copy(points.begin(), points.end(), key.begin() + 1);
+        key[9] = canvas.penWidth;
+        key[10] = bounds.x();
+        key[11] = bounds.y();
+        key[12] = bounds.width();
+        key[13] = bounds.height();
+        if (const InkRuns* ink = InkOfStroke(key, path, canvas.penWidth, bounds)) {
+            WriteInk(painter, *ink, QPoint(0, 0), canvas.penColor);
+            return;
+        }
+    }
+    Stroke(painter, path, canvas.penWidth, canvas.penColor);
 }
 
 // The GDI rectangle's exclusive right and bottom edges lie one pixel beyond the outermost pixels
@@ -125,10 +181,8 @@ bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    // Kept between texts: a picture writes a few hundred glyphs, and an allocation for each text
-    // would only churn the heap.
-    static std::vector<PlacedInk> placed;
-    placed.clear();
+    std::vector<PlacedInk> placed;
+    placed.reserve(glyphs.size());
     bool complete = true;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const QPointF position = positions.value(i);
@@ -195,7 +249,8 @@ void GdiMoveTo(GdiCanvas& canvas, int x, int y) {
 void GdiLineTo(GdiCanvas& canvas, int x, int y) {
     QPainterPath path(canvas.penPosition);
     path.lineTo(x, y);
-    StrokeWithPen(canvas, path);
+    StrokeWithPen(canvas, path, StrokeShape::Line,
+                  {canvas.penPosition.x(), canvas.penPosition.y(), x, y, 0, 0, 0, 0});
     canvas.penPosition = QPoint(x, y);
 }
 
@@ -210,7 +265,8 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, sweep);
-    StrokeWithPen(canvas, path);
+    StrokeWithPen(canvas, path, StrokeShape::Arc,
+                  {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
 }
 
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {

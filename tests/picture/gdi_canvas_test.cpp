@@ -235,10 +235,10 @@ namespace braess {
 namespace {
 
 // --- Kept pixels -------------------------------------------------------------------------------
-// Where the canvas may write into the image it writes the kept pixels of glyphs drawn twice
-// before; a painter clipped to the whole image never allows that and draws everything itself.
-// Both must give the same pixels, the first time a text is written and when it comes from what
-// is kept.
+// Where the canvas may write into the image it writes the kept pixels of glyphs and strokes drawn
+// twice before; a painter clipped to the whole image never allows that and draws everything itself.
+// Both must give the same pixels, the first time a shape is drawn and when it comes from what is
+// kept.
 
 struct KeptCase {
     std::string name;
@@ -284,6 +284,19 @@ void Text(GdiCanvas& canvas, int x, int y, const char* text) {
     GdiTextOut(canvas, x, y, QString::fromUtf8(text));
 }
 
+void Arc(GdiCanvas& canvas, int width, std::array<int, 8> p) {
+    SetPenColor(canvas, QColor(0, 0, 255));
+    SetPenWidth(canvas, width);
+    GdiArc(canvas, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+}
+
+void Line(GdiCanvas& canvas, int width, int x1, int y1, int x2, int y2) {
+    SetPenColor(canvas, QColor(255, 0, 0));
+    SetPenWidth(canvas, width);
+    GdiMoveTo(canvas, x1, y1);
+    GdiLineTo(canvas, x2, y2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, KeptPixelsTest,
     testing::Values(
@@ -303,7 +316,36 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GdiCanvas& c) {
                      SetFontColor(c, QColor(0, 0, 255));
                      Text(c, 20, 20, "Autos mit Benutzung BC");
-                 }}),
+                 }},
+        KeptCase{"HairlineArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 1, {10, 10, 81, 61, 80, 35, 10, 35});
+                 }},
+        KeptCase{"WideUpperArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 4, {10, 10, 81, 61, 80, 35, 10, 35});
+                 }},
+        KeptCase{"WideLowerArc",
+                 [](GdiCanvas& c) {
+                     Arc(c, 7, {40, 5, 151, 86, 40, 45, 150, 45});
+                 }},
+        KeptCase{"ArcBeyondTheImage",
+                 [](GdiCanvas& c) {
+                     Arc(c, 9, {-30, 10, 191, 131, 190, 70, -30, 70});
+                 }},
+        KeptCase{"WholeEllipse",
+                 [](GdiCanvas& c) {
+                     Arc(c, 3, {20, 20, 101, 71, 0, 0, 0, 0});
+                 }},
+        KeptCase{"LinesOfSeveralWidths",
+                 [](GdiCanvas& c) {
+                     Line(c, 0, 5, 10, 150, 10);
+                     Line(c, 2, 5, 20, 150, 20);
+                     Line(c, 5, 5, 35, 150, 35);
+                     Line(c, 6, 5, 50, 150, 70);
+                 }},
+        KeptCase{"LineBeyondTheImage", [](GdiCanvas& c) { Line(c, 11, -30, 45, 400, 45); }},
+        KeptCase{"PenWiderThanTheImage", [](GdiCanvas& c) { Line(c, 1000, 80, 40, 81, 41); }}),
     [](const testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
 
 // Measuring a text gives what QFontMetrics gives, trailing blanks included.

@@ -99,6 +99,11 @@ void DrivenWindow::SetUp() {
 
     window_ = std::make_unique<Tpformx11>();
     refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+    // The records of thousands of refreshes are made room for at once, so that keeping them does
+    // not show in the memory the program is watched for while they run.
+    refreshes_->reserve(kRecordsKept);
+    times_.ms.reserve(kRecordsKept);
+    boxTexts_.reserve(kRecordsKept);
     QObject::connect(window_.get(), &Tpformx11::refreshed, window_.get(),
                      [this] { times_.ms.push_back(clock_.nsecsElapsed() / 1e6); });
     boxCloser_.setTimerType(Qt::PreciseTimer);
@@ -125,7 +130,17 @@ void DrivenWindow::CloseOpenBox() {
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    boxTexts_ << box->text();
+    // A text that one of the last boxes showed too is kept once (shared), not once a box:
+    // boxes repeat the same few texts.
+    const QString text = box->text();
+    QString kept = text;
+    for (qsizetype i = boxTexts_.size() - 1; i >= 0 && i >= boxTexts_.size() - 16; --i) {
+        if (boxTexts_[i] == text) {
+            kept = boxTexts_[i];
+            break;
+        }
+    }
+    boxTexts_ << kept;
     box->button(QMessageBox::Ok)->click();
     // A repaint that the closing sets off is timed from here.
     clock_.restart();

@@ -124,6 +124,7 @@ class DrivenWindow : public ::testing::Test {
     void ActivateWindow();
     void CloseOpenBox();
 
+    static constexpr int kRecordsKept = 1 << 14;  // refreshes and boxes, before a record grows
     std::unique_ptr<QSignalSpy> refreshes_;
     QStringList boxTexts_;
     QTimer boxCloser_;

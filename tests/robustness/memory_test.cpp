@@ -21,19 +21,22 @@ constexpr long kSlackKib = 2048;
 
 class Memory : public DrivenWindow {
   protected:
-    // "abc" in ed1 fails with one box; the default slope "12" succeeds. Each is typed, then
+    // "abc" in ed1 fails with one box; the default slope "12" succeeds. Each is set, then
     // "Berechnung" clicked. The two texts alternate in ed1, so that every pair also changes the
     // picture's inputs and back.
+    //
+    // The texts are set, not typed: a line edit keeps every keystroke typed into it in its undo
+    // history, which grows with the typing whatever the refreshes do. The other tests type.
     void RunPairs(int pairs) {
         QLineEdit* slope = Edit(QStringLiteral("ed1"));
         for (int pair = 0; pair < pairs; ++pair) {
-            TypeInto(slope, QStringLiteral("abc"));
+            slope->setText(QStringLiteral("abc"));
             const int boxes = Boxes();
             Click(QStringLiteral("D5"));
             ASSERT_EQ(Boxes(), boxes + 1) << "pair " << pair;
             ASSERT_EQ(BoxTexts().back(), NotAFloatBox(QStringLiteral("abc")));
 
-            TypeInto(slope, QStringLiteral("12"));
+            slope->setText(QStringLiteral("12"));
             Click(QStringLiteral("D5"));
             ASSERT_EQ(Boxes(), boxes + 1) << "pair " << pair;
         }
@@ -48,6 +51,7 @@ TEST_F(Memory, StaysWhereItWasAfterThousandsOfFailingAndSucceedingRefreshes) {
 
     RunPairs(kMeasuredPairs);
     const long after = ResidentKib();
+    EXPECT_FALSE(Edit(QStringLiteral("ed1"))->isUndoAvailable());
     EXPECT_EQ(Refreshes() - refreshesBefore, 2 * kMeasuredPairs);
     EXPECT_EQ(Shown(), ExpectedPicture());
 
