@@ -96,8 +96,8 @@ QRect ImageBoundsIn(const QPainter& painter) {
 }
 
 // Strokes the path with the canvas's pen. The pixels of a stroke drawn before are written again
-// straight into the image where the painter allows it; filling a wide arc's outline costs a
-// hundred times more.
+// straight into the image where the painter allows it: filling a wide arc's outline again costs
+// about ten times more.
 void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShape shape,
                    const std::array<int, 8>& points) {
     QPainter& painter = *canvas.painter;
