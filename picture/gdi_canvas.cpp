@@ -28,17 +28,18 @@ namespace {
 // pixels are the same for every width.
 constexpr int kWidestQtPen = 32767;
 
-QPen PenOf(const GdiCanvas& canvas) {
-    QPen pen(canvas.penColor);
+// The GDI's solid pen with round ends and joins; 0 and 1 both draw one pixel wide.
+QPen PenOf(const QColor& colour, int width) {
+    QPen pen(colour);
     pen.setStyle(Qt::SolidLine);
-    pen.setWidth(std::clamp(canvas.penWidth, 1, kWidestQtPen));
+    pen.setWidth(std::clamp(width, 1, kWidestQtPen));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
 void MirrorOnPainter(const GdiCanvas& canvas) {
-    canvas.painter->setPen(PenOf(canvas));
+    canvas.painter->setPen(PenOf(canvas.penColor, canvas.penWidth));
     canvas.painter->setBrush(canvas.brushClear ? QBrush(Qt::NoBrush) : QBrush(canvas.brushColor));
 }
 
@@ -46,11 +47,7 @@ void MirrorOnPainter(const GdiCanvas& canvas) {
 void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor& colour) {
     if (width <= 1) {
         // The painter's one-pixel line, without a gap or a doubled pixel along the path.
-        QPen pen(colour);
-        pen.setWidth(1);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter.strokePath(path, pen);
+        painter.strokePath(path, PenOf(colour, width));
         return;
     }
     QPainterPathStroker stroker;
