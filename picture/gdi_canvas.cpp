@@ -60,14 +60,20 @@ void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor
 // A stroke as the integers it was drawn from: the shape (a line or an arc and its points), the
 // pen width, and the image's rectangle in the painter's coordinates, which clips it.
 enum class StrokeShape { Line, Arc };
-using StrokeKey = std::array<int, 14>;
+struct StrokeKey {
+    StrokeShape shape;
+    std::array<int, 8> points;
+    int width;
+    std::array<int, 4> bounds;  // left, top, width, height
+
+    auto operator<=>(const StrokeKey&) const = default;
+};
 
 // The strokes already filled once, as their pixels. A picture strokes at most five, and a new
 // picture mostly strokes the same ones again: a link's width changes only with a thousand cars.
 constexpr std::size_t kMostKeptStrokes = 64;
 
-const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, int width,
-                           const QRect& bounds) {
+const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, const QRect& bounds) {
     static std::map<StrokeKey, KeptInk> kept;
     if (kept.size() >= kMostKeptStrokes && kept.find(key) == kept.end()) {
         kept.clear();
@@ -75,21 +81,13 @@ const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, int w
     return InkOnSecondSight(kept[key], [&] {
         // The pen reaches half its width beyond the path, its round ends too; two pixels to
         // spare.
-        const qreal reach = std::max(width, 1) / 2.0 + 2.0;
+        const qreal reach = std::max(key.width, 1) / 2.0 + 2.0;
         const QRectF reached =
             path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
         const QRect area = reached.toAlignedRect() & bounds;
         return RecordInk(area, bounds,
-                         [&](QPainter& painter) { Stroke(painter, path, width, Qt::black); });
+                         [&](QPainter& painter) { Stroke(painter, path, key.width, Qt::black); });
     });
-}
-
-// The image's rectangle in the coordinates of a painter that CanWriteInk allows.
-QRect ImageBoundsIn(const QPainter& painter) {
-    const QTransform transform = painter.combinedTransform();
-    const QPaintDevice& device = *painter.device();
-    return QRect(-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy()),
-                 device.width(), device.height());
 }
 
 // Strokes the path with the canvas's pen. The pixels of a stroke drawn before are written again
@@ -98,18 +96,14 @@ QRect ImageBoundsIn(const QPainter& painter) {
 void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShape shape,
                    const std::array<int, 8>& points) {
     QPainter& painter = *canvas.painter;
-    if (CanWriteInk(painter, canvas.penColor)) {
-        const QRect bounds = ImageBoundsIn(painter);
-        StrokeKey key{};
-        key[0] = static_cast<int>(shape);
-        std::copy(points.begin(), points.end(), key.begin() + 1);
-        key[9] = canvas.penWidth;
-        key[10] = bounds.x();
-        key[11] = bounds.y();
-        key[12] = bounds.width();
-        key[13] = bounds.height();
-        if (const InkRuns* ink = InkOfStroke(key, path, canvas.penWidth, bounds)) {
-            WriteInk(painter, *ink, QPoint(0, 0), canvas.penColor);
+    if (const std::optional<InkTarget> target = InkTargetOf(painter, canvas.penColor)) {
+        const QRect bounds = target->Bounds();
+        const StrokeKey key{shape,
+                            points,
+                            canvas.penWidth,
+                            {bounds.x(), bounds.y(), bounds.width(), bounds.height()}};
+        if (const InkRuns* ink = InkOfStroke(key, path, bounds)) {
+            WriteInk(*target, *ink, QPoint(0, 0), canvas.penColor);
             return;
         }
     }
@@ -174,7 +168,8 @@ const InkRuns* InkOfGlyph(const QRawFont& font, quint32 glyph) {
 // image; false, having written nothing, when a glyph stands between whole pixels (the painter
 // then places it) or its pixels are not kept (yet). Every glyph of the run is looked up, so that
 // all of them are kept together.
-bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const QColor& colour) {
+bool WriteGlyphs(const InkTarget& target, const QGlyphRun& run, QPoint baseline,
+                 const QColor& colour) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
@@ -195,7 +190,7 @@ bool WriteGlyphs(QPainter& painter, const QGlyphRun& run, QPoint baseline, const
     if (!complete) {
         return false;
     }
-    WriteInk(painter, placed, colour);
+    WriteInk(target, placed, colour);
     return true;
 }
 
@@ -287,9 +282,9 @@ void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
     QPainter& painter = *canvas.painter;
     // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
     const QPoint baseline(x, y + painter.fontMetrics().ascent());
-    const bool writable = CanWriteInk(painter, canvas.fontColor);
+    const std::optional<InkTarget> target = InkTargetOf(painter, canvas.fontColor);
     for (const QGlyphRun& run : ShapeText(painter.font(), painter.device(), text).runs) {
-        if (!(writable && WriteGlyphs(painter, run, baseline, canvas.fontColor))) {
+        if (!(target && WriteGlyphs(*target, run, baseline, canvas.fontColor))) {
             painter.setPen(QPen(canvas.fontColor));
             painter.drawGlyphRun(baseline, run);
             MirrorOnPainter(canvas);

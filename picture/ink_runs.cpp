@@ -14,8 +14,10 @@ namespace {
 constexpr QRgb kPaper = 0xffffffff;
 constexpr QRgb kInk = 0xff000000;
 
-bool IsWholeNumber(qreal value) {
-    return std::floor(value) == value;
+// A translation the image's pixels can follow: whole pixels, and small enough that the image's
+// rectangle in the painter's coordinates still fits an int.
+bool IsWholePixelShift(qreal value) {
+    return std::floor(value) == value && std::abs(value) <= (1 << 30);
 }
 
 }  // namespace
@@ -81,39 +83,46 @@ const InkRuns* InkOnSecondSight(KeptInk& kept,
     return kept.runs ? &*kept.runs : nullptr;
 }
 
-bool CanWriteInk(const QPainter& painter, const QColor& colour) {
-    const QPaintDevice* device = painter.device();
+QRect InkTarget::Bounds() const {
+    return QRect(-shift, image->size());
+}
+
+std::optional<InkTarget> InkTargetOf(const QPainter& painter, const QColor& colour) {
+    QPaintDevice* device = painter.device();
     if (device == nullptr || device->devType() != QInternal::Image || colour.alpha() != 255) {
-        return false;
+        return std::nullopt;
     }
-    const QImage& image = *static_cast<const QImage*>(device);
-    const QImage::Format format = image.format();
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
     const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                        format == QImage::Format_ARGB32_Premultiplied;
     const QTransform transform = painter.combinedTransform();
     // The image is not shared while it is painted on: a copy taken then is a copy of the pixels.
-    return rgb32 && image.devicePixelRatio() == 1.0 &&
-           transform.type() <= QTransform::TxTranslate && IsWholeNumber(transform.dx()) &&
-           IsWholeNumber(transform.dy()) && !painter.hasClipping() && painter.opacity() == 1.0 &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!rgb32 || image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
+        !IsWholePixelShift(transform.dx()) || !IsWholePixelShift(transform.dy()) ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return std::nullopt;
+    }
+    return InkTarget{image,
+                     QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()))};
 }
 
-void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour) {
+void WriteInk(const InkTarget& target, const InkRuns& runs, QPoint offset, const QColor& colour) {
     const PlacedInk placed{&runs, offset};
-    WriteInk(painter, std::span<const PlacedInk>(&placed, 1), colour);
+    WriteInk(target, std::span<const PlacedInk>(&placed, 1), colour);
 }
 
-void WriteInk(QPainter& painter, std::span<const PlacedInk> placed, const QColor& colour) {
-    QImage& image = *static_cast<QImage*>(painter.device());
-    const QTransform transform = painter.combinedTransform();
+void WriteInk(const InkTarget& target, std::span<const PlacedInk> placed, const QColor& colour) {
+    QImage& image = *target.image;
     const QRgb pixel = colour.rgba();
     const qint64 width = image.width();
     const qint64 height = image.height();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const PlacedInk& ink : placed) {
-        const qint64 dx = qint64(ink.offset.x()) + qint64(transform.dx());
-        const qint64 dy = qint64(ink.offset.y()) + qint64(transform.dy());
+        const qint64 dx = qint64(ink.offset.x()) + target.shift.x();
+        const qint64 dy = qint64(ink.offset.y()) + target.shift.y();
         for (const InkRun& run : *ink.runs) {
             const qint64 y = run.y + dy;
             if (y < 0 || y >= height) {

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace braess {
@@ -49,21 +50,29 @@ struct KeptInk {
 const InkRuns* InkOnSecondSight(KeptInk& kept,
                                 const std::function<std::optional<InkRuns>()>& record);
 
-// Whether the painter's device is an image that ink can be written into directly: 32 bits a
-// pixel, drawn on without scaling, clipping or transparency, in an opaque colour. Where
-// not, the painter has to draw.
-bool CanWriteInk(const QPainter& painter, const QColor& colour);
+// An image that ink can be written into directly, and where the painter's origin lies in it.
+struct InkTarget {
+    QImage* image;
+    QPoint shift;  // the painter's translation, in whole pixels
+
+    // The image's rectangle in the painter's coordinates.
+    QRect Bounds() const;
+};
+
+// The painter's image where ink can be written into it directly: 32 bits a pixel, drawn on
+// without scaling, clipping or transparency, in an opaque colour. Empty where not: the painter
+// then has to draw.
+std::optional<InkTarget> InkTargetOf(const QPainter& painter, const QColor& colour);
 
 // Writes colour over the runs, shifted by offset (in the painter's coordinates), leaving out what
-// falls outside the image. Only where CanWriteInk holds.
-void WriteInk(QPainter& painter, const InkRuns& runs, QPoint offset, const QColor& colour);
+// falls outside the image.
+void WriteInk(const InkTarget& target, const InkRuns& runs, QPoint offset, const QColor& colour);
 
-// The same for several drawings at once, such as the glyphs of a text: the image and the
-// painter's shift are looked up once for all of them.
+// The same for several drawings at once, such as the glyphs of a text.
 struct PlacedInk {
     const InkRuns* runs;
     QPoint offset;
 };
-void WriteInk(QPainter& painter, std::span<const PlacedInk> placed, const QColor& colour);
+void WriteInk(const InkTarget& target, std::span<const PlacedInk> placed, const QColor& colour);
 
 }  // namespace braess

@@ -145,7 +145,8 @@ TEST(InkOnSecondSightTest, RecordsOnceOnTheSecondSight) {
 
 struct WritableCase {
     std::string name;
-    // Paints the check on a painter set up as the case says; returns CanWriteInk's answer.
+    // Paints the check on a painter set up as the case says; returns whether InkTargetOf finds a
+    // target.
     std::function<bool()> check;
     bool expected;
 };
@@ -154,26 +155,27 @@ void PrintTo(const WritableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// CanWriteInk for a painter on a fresh image of that format, set up by prepare.
+// Whether InkTargetOf finds a target for a painter on a fresh image of that format, set up by
+// prepare.
 bool WritableOn(QImage::Format format, const std::function<void(QPainter&)>& prepare,
                 QColor colour = Qt::red) {
     QImage image(20, 20, format);
     image.fill(Qt::white);
     QPainter painter(&image);
     prepare(painter);
-    return CanWriteInk(painter, colour);
+    return InkTargetOf(painter, colour).has_value();
 }
 
-class CanWriteInkTest : public testing::TestWithParam<WritableCase> {};
+class InkTargetOfTest : public testing::TestWithParam<WritableCase> {};
 
-TEST_P(CanWriteInkTest, AllowsOnlyPlainOpaqueWritesIntoAnImage) {
+TEST_P(InkTargetOfTest, AllowsOnlyPlainOpaqueWritesIntoAnImage) {
     EXPECT_EQ(GetParam().check(), GetParam().expected);
 }
 
 const auto kAsIs = [](QPainter&) {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CanWriteInkTest,
+    Table, InkTargetOfTest,
     testing::Values(
         WritableCase{"Rgb32", [] { return WritableOn(QImage::Format_RGB32, kAsIs); }, true},
         WritableCase{"Argb32Premultiplied",
@@ -189,6 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          return WritableOn(QImage::Format_RGB32,
                                            [](QPainter& p) { p.translate(0.5, 0); });
+                     },
+                     false},
+        // Its rectangle in the painter's coordinates would not fit an int.
+        WritableCase{"ShiftedFarBeyondTheImage",
+                     [] {
+                         return WritableOn(QImage::Format_RGB32,
+                                           [](QPainter& p) { p.translate(3e9, 0); });
                      },
                      false},
         WritableCase{
@@ -220,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                          QImage image = WhiteImage(40, 40);
                          image.setDevicePixelRatio(2);
                          QPainter painter(&image);
-                         return CanWriteInk(painter, Qt::red);
+                         return InkTargetOf(painter, Qt::red).has_value();
                      },
                      false},
         WritableCase{"Pixmap",
                      [] {
                          QPixmap pixmap(20, 20);
                          QPainter painter(&pixmap);
-                         return CanWriteInk(painter, Qt::red);
+                         return InkTargetOf(painter, Qt::red).has_value();
                      },
                      false}),
     [](const testing::TestParamInfo<WritableCase>& info) { return info.param.name; });
@@ -267,8 +276,9 @@ TEST_P(WriteInkTest, WritesTheShiftedRunsInsideTheImage) {
     {
         QPainter painter(&image);
         painter.translate(c.shift);
-        ASSERT_TRUE(CanWriteInk(painter, Qt::blue));
-        WriteInk(painter, runs, c.offset, Qt::blue);
+        const std::optional<InkTarget> target = InkTargetOf(painter, Qt::blue);
+        ASSERT_TRUE(target.has_value());
+        WriteInk(*target, runs, c.offset, Qt::blue);
     }
     EXPECT_EQ(Rows(image, Qt::blue), c.expected);
 }
