@@ -55,15 +55,19 @@ Extended Quotient(Extended numerator, Extended denominator) {
     return numerator / denominator;
 }
 
+// The ten coefficients widened to extended; widening a double is exact.
+struct ExtendedCoefficients {
+    Extended aAB, bAB, aAC, bAC, aBD, bBD, aCD, bCD, aBC, bBC;
+};
+
+ExtendedCoefficients Widened(const NetworkParameters& p) {
+    return {p.ab.a, p.ab.b, p.ac.a, p.ac.b, p.bd.a, p.bd.b, p.cd.a, p.cd.b, p.bc.a, p.bc.b};
+}
+
 }  // namespace
 
 EquilibriumResult SolveEquilibrium(const NetworkParameters& parameters) {
-    // The coefficients widened to extended once; widening a double is exact.
-    const Extended aAB = parameters.ab.a, bAB = parameters.ab.b;
-    const Extended aAC = parameters.ac.a, bAC = parameters.ac.b;
-    const Extended aBD = parameters.bd.a, bBD = parameters.bd.b;
-    const Extended aCD = parameters.cd.a, bCD = parameters.cd.b;
-    const Extended aBC = parameters.bc.a, bBC = parameters.bc.b;
+    const auto [aAB, bAB, aAC, bAC, aBD, bBD, aCD, bCD, aBC, bBC] = Widened(parameters);
 
     // 1. N = drivers / 1000. The divisor is a non-zero constant and |N| < |drivers|, so this
     //    step can neither divide by zero nor overflow.
@@ -122,11 +126,7 @@ double RouteMinutes(const NetworkParameters& parameters, const EquilibriumResult
     // The link loads (N - s, y - z, (N - y) + z, ...) stay extended, as in the picture's numbers.
     const NetworkLoads load = LoadsFor(result, roadBcUsable);
 
-    const Extended aAB = parameters.ab.a, bAB = parameters.ab.b;
-    const Extended aAC = parameters.ac.a, bAC = parameters.ac.b;
-    const Extended aBD = parameters.bd.a, bBD = parameters.bd.b;
-    const Extended aCD = parameters.cd.a, bCD = parameters.cd.b;
-    const Extended aBC = parameters.bc.a, bBC = parameters.bc.b;
+    const auto [aAB, bAB, aAC, bAC, aBD, bBD, aCD, bCD, aBC, bBC] = Widened(parameters);
 
     // 4. One extended expression per route, stored once. The terms are added left to right in the
     //    order of the route's formula (ABCD adds its CD link before its BC link); the order of the
