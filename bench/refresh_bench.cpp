@@ -27,7 +27,6 @@
 #include "picture/gdi_canvas.h"
 #include "picture/network_figure.h"
 #include "picture/result_lines.h"
-#include "window/input_reading.h"
 #include "window/refresh.h"
 
 namespace {
@@ -97,18 +96,7 @@ void BM_RefreshNewDrivers(benchmark::State& state) {
 // --- The parts of a refresh -------------------------------------------------------------------
 
 braess::NetworkParameters DefaultParameters() {
-    const braess::PictureInputs inputs = braess::DefaultPictureInputs();
-    const auto read = [&](int index) {
-        return braess::ReadCoefficient(inputs.coefficientTexts[index].toStdString(), ",");
-    };
-    braess::NetworkParameters parameters{};
-    parameters.drivers = braess::ReadDriverCount(inputs.driverText.toStdString());
-    parameters.ab = {read(0), read(1)};
-    parameters.ac = {read(2), read(3)};
-    parameters.bd = {read(4), read(5)};
-    parameters.cd = {read(6), read(7)};
-    parameters.bc = {read(8), read(9)};
-    return parameters;
+    return braess::ReadNetworkParameters(braess::DefaultPictureInputs(), kDecimalSeparator);
 }
 
 void BM_PartReadAndSolve(benchmark::State& state) {

@@ -17,7 +17,28 @@ namespace {
 // The window is laid out for 96 dots per inch and is not rescaled, so the picture is too.
 constexpr int kPictureDotsPerInch = 96;
 
-NetworkParameters ReadParameters(const PictureInputs& inputs, const QString& decimalSeparator) {
+// A new white image with its logical resolution set, so that the font measures on it as on
+// the screen the window is laid out for. At a ratio above 1 it has that many pixels per unit of
+// `size`, and a painter on it draws in units of `size`.
+QImage BlankImage(QSize size, qreal devicePixelRatio) {
+    const QSize pixels =
+        devicePixelRatio == 1.0
+            ? size
+            : QSize(static_cast<int>(std::lround(size.width() * devicePixelRatio)),
+                    static_cast<int>(std::lround(size.height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    const int dotsPerMeter = static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
+                                        const QString& decimalSeparator) {
     NetworkParameters parameters{};
     parameters.drivers = ReadDriverCount(inputs.driverText.toStdString());
 
@@ -39,26 +60,6 @@ NetworkParameters ReadParameters(const PictureInputs& inputs, const QString& dec
     parameters.bc.b = read(9);
     return parameters;
 }
-
-// A new white image with its logical resolution set, so that the font measures on it as on
-// the screen the window is laid out for. At a ratio above 1 it has that many pixels per unit of
-// `size`, and a painter on it draws in units of `size`.
-QImage BlankImage(QSize size, qreal devicePixelRatio) {
-    const QSize pixels =
-        devicePixelRatio == 1.0
-            ? size
-            : QSize(static_cast<int>(std::lround(size.width() * devicePixelRatio)),
-                    static_cast<int>(std::lround(size.height() * devicePixelRatio)));
-    QImage image(pixels, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    const int dotsPerMeter = static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    return image;
-}
-
-}  // namespace
 
 PictureInputs DefaultPictureInputs() {
     PictureInputs inputs;
@@ -85,7 +86,7 @@ QFont PictureFont(int dotsPerInch) {
 
 QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
                       qreal devicePixelRatio) {
-    const NetworkParameters parameters = ReadParameters(inputs, decimalSeparator);
+    const NetworkParameters parameters = ReadNetworkParameters(inputs, decimalSeparator);
     const EquilibriumResult result = SolveEquilibrium(parameters);
 
     if (!(devicePixelRatio > 0.0)) {

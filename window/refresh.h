@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+#include "model/equilibrium.h"
+
 namespace braess {
 
 // What a refresh reads from the window, as the controls hold it.
@@ -23,6 +25,12 @@ PictureInputs DefaultPictureInputs();
 // The picture's font: "Verdana" (or a sans-serif face where it is missing), regular, 12 points
 // as whole pixels for the given dots per inch: 96 -> 16 pixels.
 QFont PictureFont(int dotsPerInch);
+
+// The network the inputs describe: the driver count first, then the five slopes (ed1, ed3, ...),
+// then the five constants; the first text that fails throws braess::Failure. decimalSeparator
+// is the locale's (",", ".").
+NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
+                                        const QString& decimalSeparator);
 
 // Reads the inputs (drivers first, then the five slopes, then the five constants: the first
 // text that fails wins), solves, and draws on a white image of the given size laid out for
