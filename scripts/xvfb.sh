@@ -2,6 +2,9 @@
 #   stop_process PID      stops a child politely, by force after five seconds
 #   start_xvfb SCRATCH    starts Xvfb (1280 x 1024, no window manager) on a free display, sets
 #                         xvfb_pid, DISPLAY and QT_QPA_PLATFORM=xcb; logs go to SCRATCH
+#   wait_for_window NAME PID SECONDS
+#                         waits that long for a window of that name to appear; fails as soon
+#                         as process PID has ended
 
 stop_process() {
     kill "$1" 2>/dev/null || return 0
@@ -29,4 +32,15 @@ start_xvfb() {
     export DISPLAY=:$(head -n 1 "$scratch/display")
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+}
+
+wait_for_window() {
+    local name=$1 pid=$2 seconds=$3
+    for _ in $(seq 1 $((seconds * 10))); do
+        xwininfo -name "$name" >/dev/null 2>&1 && return 0
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; return 1; }
+        sleep 0.1
+    done
+    echo "no window named $name appeared within $seconds s"
+    return 1
 }

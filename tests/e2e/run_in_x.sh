@@ -29,15 +29,8 @@ echo "display $DISPLAY"
 
 "$braess" >"$scratch/braess.log" 2>&1 &
 program=$!
-info=""
-for _ in $(seq 1 300); do
-    if info=$(xwininfo -name "Braess-Paradoxon" 2>/dev/null); then
-        break
-    fi
-    kill -0 "$program" 2>/dev/null || { echo "braess ended before showing its window:"; cat "$scratch/braess.log"; exit 1; }
-    sleep 0.1
-done
-[[ -n $info ]] || { echo "no window named Braess-Paradoxon appeared"; exit 1; }
+wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }
+info=$(xwininfo -name "Braess-Paradoxon")
 
 value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
 left=$(value "Absolute upper-left X")
