@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +28,11 @@ bool DisplayNamed() {
 void SetWindowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/braess-%1.png").arg(size), QSize(size, size));
+        // Read as PNG and nothing else: a reader left to find the format, as QIcon::addFile's
+        // is, loads every image format plugin installed to ask it first.
+        QImageReader reader(QStringLiteral(":/icons/braess-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
 }

@@ -56,3 +56,10 @@ for size in 16 32 48; do
     grep -q "Icon ($size x $size):" <<<"$icon" || { echo "no ${size} x ${size} window icon"; exit 1; }
 done
 echo "window icon: 16, 32 and 48 pixels"
+# Decoding the icon reads PNG alone: no image format plugin has been loaded into the program.
+if grep -q "/imageformats/" "/proc/$program/maps"; then
+    echo "image format plugins loaded:"
+    grep -o "/[^ ]*/imageformats/[^ ]*" "/proc/$program/maps" | sort -u
+    exit 1
+fi
+echo "no image format plugin loaded"
