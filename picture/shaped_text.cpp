@@ -51,8 +51,7 @@ ShapedText ShapeText(const QFont& font, const QPaintDevice* device, const QStrin
     static KeptLayouts kept;
     const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
     const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
-    if (!(kept.font == font) || kept.dotsPerInchX != dpiX || kept.dotsPerInchY != dpiY ||
-        kept.texts.size() >= kMostKept) {
+    if (!(kept.font == font) || kept.dotsPerInchX != dpiX || kept.dotsPerInchY != dpiY) {
         kept.font = font;
         kept.dotsPerInchX = dpiX;
         kept.dotsPerInchY = dpiY;
@@ -61,6 +60,9 @@ ShapedText ShapeText(const QFont& font, const QPaintDevice* device, const QStrin
     const auto found = kept.texts.constFind(text);
     if (found != kept.texts.cend()) {
         return found.value();
+    }
+    if (kept.texts.size() >= kMostKept) {
+        kept.texts.clear();
     }
     const ShapedText shaped = Shape(font, device, text);
     kept.texts.insert(text, shaped);
