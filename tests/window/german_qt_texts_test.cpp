@@ -35,7 +35,8 @@ namespace {
 // The entries of an edit's menu without their accelerator marks, each with its shortcut after a
 // tab, as the installed qtbase_de.qm words them (contexts QLineEdit and QShortcut: "&Rückgängig",
 // "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen";
-// "Ctrl" -> "Strg", "Shift" -> "Umschalt").
+// "Ctrl" -> "Strg"). The shortcuts are those of the offscreen platform, where Redo is Ctrl+Y; on
+// X11 it is Ctrl+Shift+Z, "Strg+Umschalt+Z".
 const std::vector<QString> kGermanEntries = {
     QStringLiteral("Rückgängig\tStrg+Z"),      QStringLiteral("Wiederherstellen\tStrg+Y"),
     QStringLiteral("Ausschneiden\tStrg+X"),    QStringLiteral("Kopieren\tStrg+C"),
