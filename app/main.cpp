@@ -9,6 +9,7 @@
 
 #include "app/font_warm_up.h"
 #include "window/application_title.h"
+#include "window/german_qt_texts.h"
 #include "window/main_window.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
     fonts.Finish();
+    braess::InstallGermanQtTexts();  // Qt's own menus and buttons in German too
 
     braess::Tpformx11 window;
     // The icon is decoded once the first picture is on the screen (queued: the first refresh

@@ -20,7 +20,9 @@ start_xvfb() {
     local scratch=$1
     # Xvfb picks a free display number itself and writes it to fd 3, so that runs side by side
     # cannot race for the same number. Neither it nor the programs keep the caller's output open.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+    # -noreset: a script that starts one program after another must not find the server
+    # resetting itself (and refusing connections) because the last client has just gone.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do

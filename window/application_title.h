@@ -1,5 +1,6 @@
 #pragma once
-// The application's title: the caption of every error box.
+// The application's title: the caption of every error box and the text of the window's task-bar
+// entry.
 
 #include <QString>
 

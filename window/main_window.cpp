@@ -155,6 +155,8 @@ QPoint CentredPosition(const QRect& screen, const QSize& window) {
 Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pformx11"));
     setWindowTitle(QStringLiteral("Braess-Paradoxon"));
+    // The task bar names the program by the application title ("braess"), not by the caption.
+    setWindowIconText(QCoreApplication::applicationName());
     // A single border with the system menu, minimise and close: no sizing, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,0 +1,20 @@
+# A German locale (de_DE.UTF-8, decimal comma) for the tests that run under one. Build machines
+# rarely have it installed; it is compiled into the build folder when the locale sources are
+# there (Debian's `locales` package). Use it with LOCPATH set to the folder.
+#   braess_german_locale(<variable>)  sets <variable> to the folder, or to "" when there is none
+function(braess_german_locale variable)
+    set(folder ${CMAKE_BINARY_DIR}/locales)
+    find_program(BRAESS_LOCALEDEF localedef)
+    if(BRAESS_LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE
+       AND NOT EXISTS ${folder}/de_DE.UTF-8/LC_NUMERIC)
+        file(MAKE_DIRECTORY ${folder})
+        # -c writes the locale despite warnings about the source; the exit code reports those too.
+        execute_process(COMMAND ${BRAESS_LOCALEDEF} -c -i de_DE -f UTF-8 ${folder}/de_DE.UTF-8
+                        RESULT_VARIABLE localedef_result OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(EXISTS ${folder}/de_DE.UTF-8/LC_NUMERIC)
+        set(${variable} ${folder} PARENT_SCOPE)
+    else()
+        set(${variable} "" PARENT_SCOPE)
+    endif()
+endfunction()

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The text of the program's task-bar entry is the application title, the program file's name
+# without its folder, cut at its first full stop, the rest after the first letter in lower case:
+# the window's icon name (_NET_WM_ICON_NAME, which task bars read) as a real X server holds it,
+# while the window's caption stays "Braess-Paradoxon". Run once as the built program and once as
+# a copy of it named "BRAESS.Demo". Always stops the program and the X server again.
+#   task_bar_text.sh <braess>
+set -euo pipefail
+braess=$1
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+scratch=$(mktemp -d)
+xvfb_pid=""
+program=""
+cleanup() {
+    local status=$?
+    set +e
+    [[ -n $program ]] && stop_process "$program"
+    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap cleanup EXIT
+start_xvfb "$scratch"
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# The value of a window property as xprop writes it: `NAME(TYPE) = "value"` -> value.
+property() {
+    xprop -name "Braess-Paradoxon" "$1" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+
+# expect_names <program file> <title>
+expect_names() {
+    local file=$1 title=$2
+    "$file" >"$scratch/braess.log" 2>&1 &
+    program=$!
+    wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }
+    local name
+    name=$(property _NET_WM_ICON_NAME)
+    echo "$(basename "$file"): _NET_WM_ICON_NAME \"$name\""
+    [[ $name == "$title" ]] || { echo "expected \"$title\""; exit 1; }
+    name=$(property _NET_WM_NAME)
+    [[ $name == "Braess-Paradoxon" ]] || { echo "caption \"$name\", expected Braess-Paradoxon"; exit 1; }
+    stop_process "$program" || true  # its status is that of the signal
+    program=""
+}
+
+expect_names "$braess" braess
+cp "$braess" "$scratch/BRAESS.Demo"
+expect_names "$scratch/BRAESS.Demo" Braess
