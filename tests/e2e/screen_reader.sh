@@ -79,7 +79,7 @@ wait_for_window "Braess-Paradoxon" "$program" 30 || exit 1
 window=$(xwininfo -name "Braess-Paradoxon" |
     sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 # There is no window manager to give the window the focus when it appears: give it as one would.
-xdotool windowfocus --sync "$window"
+timeout 20 xdotool windowfocus --sync "$window"
 
 # Debian's own Python: its GObject bindings and the AT-SPI client library are Debian's.
 timeout 120 /usr/bin/python3 "$check" "$program" "$window"
