@@ -100,7 +100,8 @@ class SpinFieldAccessible final : public QAccessibleWidget,
         return Edit()->text().mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-    // Measured from the cursor, which the edit places where it draws it (scrolled or not).
+    // Measured from the cursor, which the edit places where it draws it (scrolled or not): its
+    // rectangle stands centred on the cursor's position.
     QRect characterRect(int offset) const override {
         const QString text = Edit()->text();
         if (offset < 0 || offset >= text.size()) {
@@ -108,20 +109,22 @@ class SpinFieldAccessible final : public QAccessibleWidget,
         }
         const QFontMetrics metrics(Edit()->font());
         const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int cursorX = cursor.left() + cursor.width() / 2;
         const int cursorAt = Edit()->cursorPosition();
         const int left =
             offset >= cursorAt
-                ? cursor.x() + metrics.horizontalAdvance(text.mid(cursorAt, offset - cursorAt))
-                : cursor.x() - metrics.horizontalAdvance(text.mid(offset, cursorAt - offset));
-        return QRect(Edit()->mapToGlobal(QPoint(left, cursor.y())),
+                ? cursorX + metrics.horizontalAdvance(text.mid(cursorAt, offset - cursorAt))
+                : cursorX - metrics.horizontalAdvance(text.mid(offset, cursorAt - offset));
+        return QRect(Edit()->mapToGlobal(QPoint(left, cursor.top())),
                      QSize(metrics.horizontalAdvance(text.at(offset)), cursor.height()));
     }
     int offsetAtPoint(const QPoint& point) const override {
-        const QPoint local = Edit()->mapFromGlobal(point);
-        if (!Edit()->rect().contains(local)) {
-            return -1;
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
         }
-        return Edit()->inputMethodQuery(Qt::ImCursorPosition, QPointF(local)).toInt();
+        return -1;
     }
     // The edit scrolls to where its cursor goes.
     void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
