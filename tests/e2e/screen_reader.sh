@@ -14,9 +14,11 @@ xvfb_pid=""
 bus_pid=""
 launcher_pid=""
 program=""
+checker=""
 cleanup() {
     local status=$?
     set +e
+    [[ -n $checker ]] && stop_process "$checker"
     [[ -n $program ]] && stop_process "$program"
     # The launcher ends the accessibility bus it started; the registry ends with that bus.
     [[ -n $launcher_pid ]] && stop_process "$launcher_pid"
@@ -81,5 +83,8 @@ window=$(xwininfo -name "Braess-Paradoxon" |
 # There is no window manager to give the window the focus when it appears: give it as one would.
 timeout 20 xdotool windowfocus --sync "$window"
 
-# Debian's own Python: its GObject bindings and the AT-SPI client library are Debian's.
-timeout 120 /usr/bin/python3 "$check" "$program" "$window"
+# Debian's own Python: its GObject bindings and the AT-SPI client library are Debian's. Waited
+# for in the background, so that a signal to stop is taken at once.
+timeout 120 /usr/bin/python3 "$check" "$program" "$window" &
+checker=$!
+wait "$checker"

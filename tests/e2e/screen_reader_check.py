@@ -145,7 +145,7 @@ def value_of(node, which="current"):
 def describe(node):
     """One line of the printed tree: role, name and what a screen reader reads beside them."""
     parts = [node.get_role_name(), repr(node.get_name())]
-    if node.get_role() not in (R.LABEL,) and text_of(node):
+    if node.get_role() != R.LABEL and text_of(node):
         parts.append(f"text={text_of(node)!r}")
     if has(node, "Value"):
         parts.append(f"value={value_of(node):g}")
@@ -316,15 +316,15 @@ def main():
     check(picture_pixels(window_id, picture) != shown, "stepping Rx5 left the picture as it was")
     print("Rx5 stepped up by its action: 6050 drivers")
 
-    # 4. A failing refresh: an alert with the German message; the picture stays.
+    # 4. A failing refresh: an alert with the German message; the description stays.
     def boxes():
         windows = [app.get_child_at_index(i) for i in range(app.get_child_count())]
         return [w for w in windows if w is not None and w.get_role() in (R.ALERT, R.DIALOG)]
 
     Atspi.EditableText.set_text_contents(control["ed1"], "abc")
+    focus_events.clear()
     action(control["D5"], "Press")
     message = "'abc' ist kein gültiger Gleitkommawert."
-    focus_events.clear()
     alert = wait_for(lambda: next(iter(boxes()), None), "an alert")
     texts = [n.get_name() for n in descendants(alert) if n.get_role() == R.LABEL]
     check(message in texts, f"the alert says {texts}, not {message!r}")
