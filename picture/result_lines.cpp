@@ -90,30 +90,35 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
            QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");
 }
 
-void DrawResultLines(QPainter& painter, const FigureLayout& layout,
-                     const NetworkParameters& parameters, const EquilibriumResult& result,
-                     bool roadBcUsable, const QString& decimalSeparator) {
+QStringList DrawResultLines(QPainter& painter, const FigureLayout& layout,
+                            const NetworkParameters& parameters, const EquilibriumResult& result,
+                            bool roadBcUsable, const QString& decimalSeparator) {
     GdiCanvas canvas = CanvasAsLeft(painter);
     const int top = layout.textTop;
     const int left = layout.halfWidth;
+    // The captions are written before the lines, but each is read out before its own lines.
+    QStringList closedGroup = {QStringLiteral("Autos ohne Benutzung BC")};
+    QStringList usableGroup = {QStringLiteral("Autos mit Benutzung BC")};
 
     SetFontColor(canvas, QColor(0, 0, 255));
-    WriteCaption(canvas, left, top, QStringLiteral("Autos ohne Benutzung BC"));
+    WriteCaption(canvas, left, top, closedGroup.front());
     if (roadBcUsable) {
-        WriteCaption(canvas, left, top + 50, QStringLiteral("Autos mit Benutzung BC"));
+        WriteCaption(canvas, left, top + 50, usableGroup.front());
     }
 
     SetFontColor(canvas, QColor(0, 0, 0));
     for (const RouteLine& line : kClosedLines) {
-        GdiTextOut(canvas, left, top + line.offsetBelowTextTop,
-                   RouteLineText(parameters, result, line.route, decimalSeparator));
+        closedGroup.append(RouteLineText(parameters, result, line.route, decimalSeparator));
+        GdiTextOut(canvas, left, top + line.offsetBelowTextTop, closedGroup.back());
     }
-    if (roadBcUsable) {
-        for (const RouteLine& line : kUsableLines) {
-            GdiTextOut(canvas, left, top + line.offsetBelowTextTop,
-                       RouteLineText(parameters, result, line.route, decimalSeparator));
-        }
+    if (!roadBcUsable) {
+        return closedGroup;
     }
+    for (const RouteLine& line : kUsableLines) {
+        usableGroup.append(RouteLineText(parameters, result, line.route, decimalSeparator));
+        GdiTextOut(canvas, left, top + line.offsetBelowTextTop, usableGroup.back());
+    }
+    return closedGroup + usableGroup;
 }
 
 }  // namespace braess

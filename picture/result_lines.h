@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
@@ -22,9 +23,12 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
 //   while usable also "Autos mit Benutzung BC" and ABD, ACD, ABCD at textTop + 50, 75, 100.
 // Changes only the text colour: pen and brush stay as the figure left them, and the texts are
 // written without background. The decimal separator is the one numbers in exponent form are
-// written with (the locale's).
-void DrawResultLines(QPainter& painter, const FigureLayout& layout,
-                     const NetworkParameters& parameters, const EquilibriumResult& result,
-                     bool roadBcUsable, const QString& decimalSeparator);
+// written with (the locale's). Returns the texts written, in reading order: each group's caption
+// followed by its route lines.
+//   defaults, BC closed -> {"Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)",
+//                           "auf ACD = 3250 (86 min)"}
+QStringList DrawResultLines(QPainter& painter, const FigureLayout& layout,
+                            const NetworkParameters& parameters, const EquilibriumResult& result,
+                            bool roadBcUsable, const QString& decimalSeparator);
 
 }  // namespace braess

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "model/failure.h"
+#include "window/accessibility.h"
 #include "window/classic_look.h"
 #include "window/picture_area.h"
 #include "window/spin_field.h"
@@ -153,6 +154,7 @@ QPoint CentredPosition(const QRect& screen, const QSize& window) {
 }
 
 Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("pformx11"));
     setWindowTitle(QStringLiteral("Braess-Paradoxon"));
     // The task bar names the program by the application title ("braess"), not by the caption.

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <utility>
 
+#include "window/refresh.h"
+
 namespace braess {
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted by paintEvent, in one copy.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Straßennetz mit Ergebnis"));
 }
 
 void PictureArea::SetRepaintHandler(RepaintHandler handler) {
@@ -17,15 +20,25 @@ void PictureArea::SetRepaintHandler(RepaintHandler handler) {
 
 void PictureArea::KeepPicture(const QImage& picture) {
     picture_ = picture;
+    Describe();
 }
 
 void PictureArea::ShowPicture(const QImage& picture) {
     picture_ = picture;
+    Describe();
     // repaint() paints now, so the flag covers exactly this paint. When the window is not on
     // screen nothing is painted here, and its later exposure refreshes as any repaint does.
     showingFreshPicture_ = true;
     repaint();
     showingFreshPicture_ = false;
+}
+
+void PictureArea::Describe() {
+    // Told to a screen reader only when it changes: a repaint of the same picture says nothing.
+    const QString description = PictureDescription(picture_);
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {

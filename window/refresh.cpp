@@ -17,6 +17,9 @@ namespace {
 // The window is laid out for 96 dots per inch and is not rescaled, so the picture is too.
 constexpr int kPictureDotsPerInch = 96;
 
+// The image text under which a picture keeps its description.
+const QString kDescriptionKey = QStringLiteral("Description");
+
 // A new white image with its logical resolution set, so that the font measures on it as on
 // the screen the window is laid out for. At a ratio above 1 it has that many pixels per unit of
 // `size`, and a painter on it draws in units of `size`.
@@ -93,6 +96,7 @@ QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& de
         devicePixelRatio = 1.0;  // no density known: the plain picture
     }
     QImage image = BlankImage(size, devicePixelRatio);
+    QStringList writtenTexts;
     {
         QPainter canvas(&image);
         // A new canvas: black pen one pixel wide, white solid brush.
@@ -104,9 +108,15 @@ QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& de
         canvas.setFont(PictureFont(image.logicalDpiY()));
 
         DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable);
-        DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable, decimalSeparator);
+        writtenTexts = DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable,
+                                       decimalSeparator);
     }  // The canvas ends here, also when drawing throws; the image then goes with it.
+    image.setText(kDescriptionKey, writtenTexts.join(u'\n'));
     return image;
+}
+
+QString PictureDescription(const QImage& picture) {
+    return picture.text(kDescriptionKey);
 }
 
 }  // namespace braess

@@ -40,7 +40,14 @@ NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
 // carries that ratio, with the same picture drawn in the given size's coordinates:
 //   688 x 613 at ratio 2 -> a 1376 x 1226 image whose links are twice as wide in pixels.
 // At ratio 1 the image is the plain one, pixel for pixel.
+// The picture carries its description (PictureDescription).
 QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
                       qreal devicePixelRatio = 1.0);
+
+// What a picture of RefreshPicture shows, in words for those who cannot see it: the texts of its
+// result lines as they were written on it, one per line, each group's caption first. Empty for
+// any other image.
+//   defaults -> "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"
+QString PictureDescription(const QImage& picture);
 
 }  // namespace braess

@@ -56,6 +56,10 @@ class SpinField : public QWidget {
     // The edit in which the text is shown and typed.
     QLineEdit* lineEdit() const;
 
+    // Steps as the button and the Up and Down keys do, and selects the whole text:
+    //   "7", 1 step up -> "57"
+    void stepBy(int steps);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -73,7 +77,6 @@ class SpinField : public QWidget {
     friend class SpinLineEdit;
     enum class Held { None, Up, Down };
 
-    void stepBy(int steps);
     void settle();
     void pasteChecked(const std::function<void()>& paste);
     void stopRepeating();

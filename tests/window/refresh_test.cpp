@@ -273,5 +273,36 @@ TEST(PictureFont, IsTwelvePointsInWholePixelsOfASansSerifFace) {
     EXPECT_EQ(QFontInfo(font).pixelSize(), 16);
 }
 
+struct DescriptionCase {
+    const char* name;
+    std::function<void(PictureInputs&)> change;
+    const char* expected;
+};
+
+// What a screen reader reads of the picture: the result lines in reading order, each group's
+// caption before its own lines although the captions are drawn first.
+TEST(PictureDescription, IsTheResultLinesAsWrittenOnThePicture) {
+    const DescriptionCase cases[] = {
+        {"defaults, BC closed", [](PictureInputs&) {},
+         "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"},
+        {"defaults, BC usable", [](PictureInputs& in) { in.roadBcUsable = true; },
+         "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
+         "Autos mit Benutzung BC\nauf ABD = 1174 (100 min)\nauf ACD = 1916 (100 min)\n"
+         "auf ABCD = 2910 (100 min)"},
+        {"bAB 1E20: the minutes in exponent form, as the line writes them",
+         [](PictureInputs& in) { in.coefficientTexts[1] = "1E20"; },
+         "Autos ohne Benutzung BC\nauf ABD = 0 (1E20 min)\nauf ACD = 6000 (116 min)"},
+    };
+    for (const DescriptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureInputs inputs = DefaultPictureInputs();
+        c.change(inputs);
+        EXPECT_EQ(PictureDescription(RefreshPicture(inputs, kPictureSize, ",")),
+                  QString::fromUtf8(c.expected));
+    }
+    // An image of any other making describes nothing.
+    EXPECT_EQ(PictureDescription(test::WhitePicture(kPictureSize)), QString());
+}
+
 }  // namespace
 }  // namespace braess

@@ -1,0 +1,349 @@
+"""What a screen reader meets in the running program, read and done through AT-SPI.
+
+Finds the program on the accessibility bus by its process, prints its tree as a screen reader
+gets it, and checks:
+- every input control is there once, with its role, its German name and its default text, and
+  the radio buttons report which one is checked;
+- Tab walks the focus through the controls in the window's tab order, and each control reports
+  the focus (its state and a focus event) as it gets it;
+- checking R1 by its action, writing ed2's text through the editable-text interface and pressing
+  D5 by its action, and stepping Rx5 up by its action do what a click, typing or the arrow key
+  does: the picture on the screen changes, and the picture area's description (its result
+  lines) with it;
+- a failing refresh brings up an alert whose text is the German message, and the picture's
+  description stays.
+
+  screen_reader_check.py <process id of the program> <X window id of its window>
+"""
+
+import hashlib
+import struct
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# Debian 12's library marks get_action_name deprecated without offering its successor yet.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+R = Atspi.Role
+# The input controls in tab order: control, role, name a screen reader says, default text.
+CONTROLS = [
+    ("R1", R.RADIO_BUTTON, "Straße BC benutzbar", None),
+    ("R2", R.RADIO_BUTTON, "Straße BC gesperrt", None),
+    ("ed1", R.TEXT, "t(AB): Steigung", "12"),
+    ("ed2", R.TEXT, "t(AB): Konstante", "0"),
+    ("ed3", R.TEXT, "t(AC): Steigung", "1"),
+    ("ed4", R.TEXT, "t(AC): Konstante", "50"),
+    ("ed5", R.TEXT, "t(BD): Steigung", "1"),
+    ("ed6", R.TEXT, "t(BD): Konstante", "50"),
+    ("ed7", R.TEXT, "t(CD): Steigung", "10"),
+    ("ed8", R.TEXT, "t(CD): Konstante", "0"),
+    ("ed9", R.TEXT, "t(BC): Steigung", "1"),
+    ("ed10", R.TEXT, "t(BC): Konstante", "0"),
+    ("Rx5", R.SPIN_BUTTON, "Gesamtzahl der Autofahrer", "6000"),
+    ("D5", R.PUSH_BUTTON, "Berechnung", None),
+]
+PICTURE_NAME = "Straßennetz mit Ergebnis"
+
+# The result lines the picture shows, worked out by hand from the equilibrium conditions.
+CLOSED = ["Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)", "auf ACD = 3250 (86 min)"]
+USABLE = CLOSED + [
+    "Autos mit Benutzung BC",
+    "auf ABD = 1174 (100 min)",
+    "auf ACD = 1916 (100 min)",
+    "auf ABCD = 2910 (100 min)",
+]
+# With 18 as the constant of t(AB): BC closed, 13s + 68 = 11(6 - s) + 50 gives s = 2 (94 min);
+# BC usable, y = 466/167 and z = 288/167 thousand cars, 4100/167 + 78 = 102.55 min on every route.
+CONSTANT_18 = [
+    "Autos ohne Benutzung BC",
+    "auf ABD = 2000 (94 min)",
+    "auf ACD = 4000 (94 min)",
+    "Autos mit Benutzung BC",
+    "auf ABD = 1066 (103 min)",
+    "auf ACD = 3210 (103 min)",
+    "auf ABCD = 1725 (103 min)",
+]
+
+# One step of Rx5 up from there, 6.05 thousand drivers: BC closed, s = (11 N - 18) / 24;
+# BC usable, 13y + z = 11 N - 28.5 and 11y - 12z = 10.5, 102.67 min on every route.
+STEPPED_UP = [
+    "Autos ohne Benutzung BC",
+    "auf ABD = 2023 (94 min)",
+    "auf ACD = 4027 (94 min)",
+    "Autos mit Benutzung BC",
+    "auf ABD = 1108 (103 min)",
+    "auf ACD = 3253 (103 min)",
+    "auf ABCD = 1689 (103 min)",
+]
+
+TAB = 0xFF09  # the X key symbol
+FOCUSED = Atspi.StateType.FOCUSED
+SECONDS = 20  # for anything the program is to do
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failed(message)
+
+
+focus_events = []
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(condition, what, seconds=SECONDS):
+    end = time.monotonic() + seconds
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failed(f"waited {seconds} s in vain for {what}")
+        time.sleep(0.05)
+
+
+def descendants(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from descendants(child)
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def has(node, interface):
+    return interface in node.get_interfaces()
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, -1) if has(node, "Text") else None
+
+
+def value_of(node, which="current"):
+    return getattr(Atspi.Value, f"get_{which}_value")(node)
+
+
+def describe(node):
+    """One line of the printed tree: role, name and what a screen reader reads beside them."""
+    parts = [node.get_role_name(), repr(node.get_name())]
+    if node.get_role() != R.LABEL and text_of(node):
+        parts.append(f"text={text_of(node)!r}")
+    if has(node, "Value"):
+        parts.append(f"value={value_of(node):g}")
+    if node.get_description():
+        parts.append(f"description={node.get_description()!r}")
+    shown = [
+        nick
+        for nick, state in (
+            ("checked", Atspi.StateType.CHECKED),
+            ("focused", Atspi.StateType.FOCUSED),
+            ("focusable", Atspi.StateType.FOCUSABLE),
+        )
+        if has_state(node, state)
+    ]
+    if shown:
+        parts.append("[" + ", ".join(shown) + "]")
+    if has(node, "Action") and action_names(node):
+        parts.append("actions: " + ", ".join(action_names(node)))
+    return " ".join(parts)
+
+
+def print_tree(node, depth=0):
+    print("  " * depth + describe(node))
+    for index in range(node.get_child_count()):
+        print_tree(node.get_child_at_index(index), depth + 1)
+
+
+def action_names(node):
+    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+
+
+def action(node, name):
+    """Does the named action of the node, as a screen reader's command does."""
+    names = action_names(node)
+    check(name in names, f"{node.get_name()!r} has no action {name!r}, only {names}")
+    check(Atspi.Action.do_action(node, names.index(name)), f"{node.get_name()!r} refused {name!r}")
+
+
+def picture_pixels(window_id, picture):
+    """A hash of the picture area's pixels on the X screen (xwd's dump of the window)."""
+    dump = subprocess.run(
+        ["xwd", "-silent", "-id", window_id], check=True, capture_output=True, timeout=20
+    ).stdout
+    header = struct.unpack(">25I", dump[:100])
+    header_size, bits_per_pixel, bytes_per_line = header[0], header[11], header[12]
+    colours = header[19]
+    check(bits_per_pixel == 32, f"xwd gave {bits_per_pixel} bits per pixel")
+    pixels = dump[header_size + 12 * colours :]
+    box = Atspi.Component.get_extents(picture, Atspi.CoordType.WINDOW)
+    digest = hashlib.sha1()
+    for y in range(box.y, box.y + box.height):
+        row = y * bytes_per_line
+        digest.update(pixels[row + 4 * box.x : row + 4 * (box.x + box.width)])
+    return digest.hexdigest()
+
+
+def main():
+    pid = int(sys.argv[1])
+    window_id = sys.argv[2]
+    Atspi.set_timeout(5000, 15000)
+
+    desktop = Atspi.get_desktop(0)
+
+    def application():
+        for index in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(index)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+    app = wait_for(application, "the program on the accessibility bus")
+    frame = wait_for(
+        lambda: next(
+            (
+                w
+                for w in descendants(app)
+                if w.get_role() == R.FRAME and w.get_name() == "Braess-Paradoxon"
+            ),
+            None,
+        ),
+        'a frame named "Braess-Paradoxon"',
+    )
+    listener = Atspi.EventListener.new(
+        lambda event: focus_events.append(event.source) if event.detail1 == 1 else None
+    )
+    listener.register("object:state-changed:focused")
+
+    print("The window as a screen reader gets it:")
+    print_tree(app)
+    print()
+
+    # 1. The controls: each once, with its role, its name and its default text.
+    nodes = list(descendants(frame))
+    control = {}
+    for key, role, name, text in CONTROLS:
+        # Labels and the panels holding controls (fillers) are not controls themselves.
+        found = [
+            n for n in nodes if n.get_name() == name and n.get_role() not in (R.LABEL, R.FILLER)
+        ]
+        check(len(found) == 1, f"{key}: {len(found)} controls named {name!r}")
+        node = found[0]
+        check(node.get_role() == role, f"{key}: role {node.get_role_name()}, not {role.value_nick}")
+        check(has_state(node, Atspi.StateType.FOCUSABLE), f"{key} cannot take the focus")
+        if text is not None:
+            check(text_of(node) == text, f"{key} reads {text_of(node)!r}, not {text!r}")
+        control[key] = node
+        holding = f" holding {text!r}" if text else ""
+        print(f"{key:5} {node.get_role_name():13} {name!r}{holding}")
+    spin = control["Rx5"]
+    check(value_of(spin) == 6000, "Rx5's value is not 6000")
+    check(
+        (value_of(spin, "minimum"), value_of(spin, "maximum"))
+        == (50, 20000) and Atspi.Value.get_minimum_increment(spin) == 50,
+        "Rx5 does not say 50 to 20000 in steps of 50",
+    )
+
+    def checked():
+        return [k for k in ("R1", "R2") if has_state(control[k], Atspi.StateType.CHECKED)]
+
+    check(checked() == ["R2"], f"checked at start: {checked()}")
+
+    pictures = [n for n in nodes if n.get_role() == R.IMAGE and n.get_name() == PICTURE_NAME]
+    check(len(pictures) == 1, f"{len(pictures)} images named {PICTURE_NAME!r}")
+    picture = pictures[0]
+
+    def description_is(lines):
+        return picture.get_description() == "\n".join(lines)
+
+    check(description_is(CLOSED), f"picture described as {picture.get_description()!r}")
+
+    # 2. The focus walk: the window has the focus (as a window manager would give it), R2 holds
+    # it, and Tab goes on through the tab order and round to R2.
+    wait_for(lambda: has_state(control["R2"], FOCUSED), "R2 to hold the focus")
+    # Of the radio buttons only the checked one is a tab stop.
+    for key in [k for k, *_ in CONTROLS[2:]] + ["R2"]:
+        focus_events.clear()
+        Atspi.generate_keyboard_event(TAB, None, Atspi.KeySynthType.SYM)
+        wait_for(
+            lambda: has_state(control[key], FOCUSED) and control[key] in focus_events,
+            f"Tab to bring the focus to {key}",
+        )
+        others = [k for k, node in control.items() if k != key and has_state(node, FOCUSED)]
+        check(not others, f"with {key} focused, {others} say they are focused too")
+        print(f"Tab -> {key} focused")
+
+    # 3. Actions through AT-SPI, each changing the picture on the screen and its description.
+    shown = picture_pixels(window_id, picture)
+    action(control["R1"], "Toggle")
+    wait_for(lambda: checked() == ["R1"], "R1 checked and R2 unchecked")
+    wait_for(lambda: description_is(USABLE), "the picture with BC usable")
+    check(picture_pixels(window_id, picture) != shown, "checking R1 left the picture as it was")
+    shown = picture_pixels(window_id, picture)
+    print("R1 checked by its action: picture with BC usable")
+
+    Atspi.EditableText.set_text_contents(control["ed2"], "18")
+    wait_for(lambda: text_of(control["ed2"]) == "18", "ed2 to hold 18")
+    pump()
+    check(description_is(USABLE), "writing ed2 refreshed the picture")
+    action(control["D5"], "Press")
+    wait_for(lambda: description_is(CONSTANT_18), "the picture with 18 as constant of t(AB)")
+    check(picture_pixels(window_id, picture) != shown, "pressing D5 left the picture as it was")
+    shown = picture_pixels(window_id, picture)
+    print("ed2 written, D5 pressed by its action: picture with t(AB) = 12x + 18")
+
+    action(control["Rx5"], "Increase")
+    wait_for(lambda: text_of(control["Rx5"]) == "6050", "Rx5 to step up to 6050")
+    wait_for(lambda: description_is(STEPPED_UP), "the picture with 6050 drivers")
+    check(picture_pixels(window_id, picture) != shown, "stepping Rx5 left the picture as it was")
+    print("Rx5 stepped up by its action: 6050 drivers")
+
+    # 4. A failing refresh: an alert with the German message; the description stays.
+    def boxes():
+        windows = [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        return [w for w in windows if w is not None and w.get_role() in (R.ALERT, R.DIALOG)]
+
+    Atspi.EditableText.set_text_contents(control["ed1"], "abc")
+    focus_events.clear()
+    action(control["D5"], "Press")
+    message = "'abc' ist kein gültiger Gleitkommawert."
+    alert = wait_for(lambda: next(iter(boxes()), None), "an alert")
+    texts = [n.get_name() for n in descendants(alert) if n.get_role() == R.LABEL]
+    check(message in texts, f"the alert says {texts}, not {message!r}")
+    print(f"alert {alert.get_name()!r} says {message!r}")
+    # (The box stands over the picture on the screen: only the description tells what stays.)
+    check(description_is(STEPPED_UP), "the failed refresh changed the description")
+    ok = [n for n in descendants(alert) if n.get_role() == R.PUSH_BUTTON and n.get_name() == "OK"]
+    check(len(ok) == 1, "the alert has no OK button")
+    # A screen reader reads the alert out when the focus comes into it.
+    wait_for(lambda: ok[0] in focus_events, "the focus to go to the alert's OK button")
+    action(ok[0], "Press")
+    wait_for(lambda: not boxes(), "the alert to close")
+    print("alert closed by its OK button")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except (Failed, GLib.Error) as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
+    print("What a screen reader meets is all there.")
