@@ -170,11 +170,12 @@ QString HelpText() {
     }
     QString text = QStringLiteral(
         "Aufruf: braess [OPTION]\n"
-        "Zeigt das Braess-Paradoxon in einem Fenster: vier Orte A, B, C und D, verbunden durch\n"
-        "zwei Landstraßen, zwei Autobahnen und die Straße BC, die offen oder gesperrt ist. Alle\n"
-        "Fahrer fahren auf dem schnellsten Weg von A nach D. Das Programm berechnet, wie sie sich\n"
-        "mit und ohne die Straße BC auf die Wege verteilen, zeichnet das Netz und nennt für jeden\n"
-        "Weg die Zahl der Fahrer und die Fahrzeit.\n"
+        "Zeigt das Braess-Paradoxon in einem Fenster: vier Orte A, B, C und D,\n"
+        "verbunden durch zwei Landstraßen, zwei Autobahnen und die Straße BC, die\n"
+        "offen oder gesperrt ist. Alle Fahrer fahren auf dem schnellsten Weg von\n"
+        "A nach D. Das Programm berechnet, wie sie sich mit und ohne die Straße BC\n"
+        "auf die Wege verteilen, zeichnet das Netz und nennt für jeden Weg die Zahl\n"
+        "der Fahrer und die Fahrzeit.\n"
         "\n"
         "Optionen:\n");
     for (qsizetype i = 0; i < names.size(); ++i) {
