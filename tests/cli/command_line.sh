@@ -50,6 +50,12 @@ for option in --version -v; do
     [[ $status -eq 0 && -z $err && $out == "braess $version" ]] || bad "expected 'braess $version'"
 done
 
+# A help that cannot be written is no success.
+case="help into a full device"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$braess" --help >/dev/full 2>/dev/null
+status=$? out="" err=""
+[[ $status -eq 1 ]] || bad "expected status 1"
+
 # Help wins over version, and over Qt's options around it.
 case="help among other options"
 run -platform xcb --version --help
