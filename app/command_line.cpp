@@ -26,32 +26,23 @@ QCommandLineOption VersionOption() {
                               QStringLiteral("die Versionsnummer zeigen und beenden"));
 }
 
-// Qt's standard options, with the name of their value where they take one: QGuiApplication's,
-// those of its X11 platform and QApplication's. QApplication takes them out of the arguments
-// itself; they are known here only so that they are not refused.
+// Qt's standard options: QGuiApplication's, those of its X11 platform and QApplication's.
+// QApplication takes them out of the arguments itself; they are known here only so that they
+// are not refused, and so that a value after one is not taken for an operand.
 struct QtOption {
     const char* name;
-    const char* value;  // nullptr: a switch
+    bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name"},
-    {"platformpluginpath", "pfad"},
-    {"platformtheme", "name"},
-    {"plugin", "name"},
-    {"qwindowgeometry", "geometrie"},
-    {"geometry", "geometrie"},
-    {"qwindowtitle", "titel"},
-    {"title", "titel"},
-    {"qwindowicon", "symbol"},
-    {"icon", "symbol"},
-    {"reverse", nullptr},
-    {"session", "sitzung"},
-    {"display", "anzeige"},
-    {"name", "name"},
-    {"style", "stil"},
-    {"stylesheet", "datei"},
-    {"widgetcount", nullptr},
-    {"qmljsdebugger", "wert"},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"reverse", false},        {"session", true},
+    {"display", true},         {"name", true},
+    {"style", true},           {"stylesheet", true},
+    {"widgetcount", false},    {"qmljsdebugger", true},
 };
 
 // Every option the program accepts: its own first, then Qt's, hidden from the help.
@@ -59,8 +50,8 @@ QList<QCommandLineOption> AcceptedOptions() {
     QList<QCommandLineOption> options = {HelpOption(), VersionOption()};
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.value != nullptr) {
-            option.setValueName(QString::fromLatin1(qt.value));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("wert"));
         }
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         options.append(option);

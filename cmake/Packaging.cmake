@@ -84,9 +84,9 @@ The program's window is in German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries come from dpkg-shlibdeps. Qt loads its window-system plugins at run time, so
-# they are named here, as is the font that stands in for the picture's Verdana.
+# The libraries come from dpkg-shlibdeps (Qt's X11 platform plugin comes with libqt6gui6); the
+# font that stands in for the picture's Verdana is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
