@@ -16,7 +16,7 @@ enum class CommandLineFault { None, UnknownOption, ValueNotAllowed, ValueMissing
 struct CommandLine {
     CommandLineAction action = CommandLineAction::StartWindow;
     CommandLineFault fault = CommandLineFault::None;
-    QString culprit;            // the argument at fault, as typed (an option without its "=value")
+    QString culprit;  // the argument at fault as typed; a switch given a value: the switch
     bool namesDisplay = false;  // -platform or -display tells Qt where the window goes
 };
 
