@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/font_warm_up.h"
 #include "window/application_title.h"
 #include "window/german_qt_texts.h"
@@ -41,7 +42,12 @@ void SetWindowIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!DisplayNamed()) {
+    // Help, version and a wrong command line are answered before anything needs a display.
+    const braess::CommandLine commandLine = braess::ReadCommandLine(argc, argv);
+    if (commandLine.action != braess::CommandLineAction::StartWindow) {
+        return braess::AnswerCommandLine(commandLine);
+    }
+    if (!commandLine.namesDisplay && !DisplayNamed()) {
         std::fputs(
             "braess: kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)\n",
             stderr);

@@ -1,4 +1,5 @@
-# What an install puts in place: the program, its desktop entry and its icon, nothing else.
+# What an install puts in place: the program, its desktop entry, its icon, its manual page, and
+# the copyright and changelog that a Debian package carries.
 include(GNUInstallDirs)
 install(FILES ${PROJECT_SOURCE_DIR}/app/braess.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -8,17 +9,83 @@ foreach(size 16 32 48 64 128 256)
             RENAME braess.png)
 endforeach()
 
-# A Debian package of the same: `cpack` in the build folder.
+# The changelog's latest entry names the release: its version must be project()'s, and its date
+# is the manual page's.
+file(STRINGS ${PROJECT_SOURCE_DIR}/package/changelog changelog_lines)
+list(GET changelog_lines 0 changelog_top)
+if(NOT changelog_top MATCHES "^braess \\(([^)]+)\\)")
+    message(FATAL_ERROR "package/changelog does not start with an entry of braess")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "package/changelog's latest entry is ${CMAKE_MATCH_1}, "
+                        "but the project's version is ${PROJECT_VERSION}")
+endif()
+set(BRAESS_RELEASE_DATE "")
+foreach(line IN LISTS changelog_lines)
+    # " -- Name <address>  Tue, 15 Dec 2026 10:00:00 +0000"
+    if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+        set(day ${CMAKE_MATCH_1})
+        set(year ${CMAKE_MATCH_3})
+        set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+        list(FIND months ${CMAKE_MATCH_2} month)
+        math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+        string(LENGTH ${day} day_digits)
+        if(day_digits EQUAL 1)
+            set(day 0${day})
+        endif()
+        if(month LESS 10)
+            set(month 0${month})
+        endif()
+        set(BRAESS_RELEASE_DATE ${year}-${month}-${day})
+        break()
+    endif()
+endforeach()
+if(BRAESS_RELEASE_DATE STREQUAL "" OR BRAESS_RELEASE_DATE MATCHES "-00-")
+    message(FATAL_ERROR "package/changelog's latest entry has no readable date")
+endif()
+
+# The manual page with the version and date filled in, and both documents gzipped as Debian wants
+# them: at the highest compression and without a time stamp.
+set(package_files ${PROJECT_BINARY_DIR}/package)
+configure_file(${PROJECT_SOURCE_DIR}/app/braess.1.in ${package_files}/braess.1 @ONLY)
+add_custom_command(OUTPUT ${package_files}/braess.1.gz
+    COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" gzip ${package_files}/braess.1
+            ${package_files}/braess.1.gz
+    DEPENDS ${package_files}/braess.1
+    VERBATIM)
+add_custom_command(OUTPUT ${package_files}/changelog.gz
+    COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" gzip ${PROJECT_SOURCE_DIR}/package/changelog
+            ${package_files}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/package/changelog
+    VERBATIM)
+add_custom_target(braess_package_files ALL
+    DEPENDS ${package_files}/braess.1.gz ${package_files}/changelog.gz)
+install(FILES ${package_files}/braess.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/package/copyright ${package_files}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# A Debian package of the same: `cpack` in the build folder. The address is a placeholder in the
+# documentation domain example.org (see the README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME braess)
 set(CPACK_PACKAGE_VENDOR "Braess-Paradoxon")
-set(CPACK_PACKAGE_CONTACT "Braess-Paradoxon <braess@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Braess-Paradoxon: wie eine neue Straße alle Fahrten verlängert")
+set(CPACK_PACKAGE_CONTACT "Braess-Paradoxon <braess@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive demonstration of the Braess paradox")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Shows the Braess paradox on a four-town road network: type the travel-time functions\n and the number of drivers, open or close the road BC, and watch the equilibrium.")
+    "Four towns A, B, C and D are joined by two country roads, two motorways and
+an optional road BC; every driver travels from A to D on the quickest route.
+Type each road's linear travel-time function, the number of drivers and
+whether the road BC is open, and the program computes how the drivers spread
+over the routes with and without BC, draws the network with every road as
+wide as its traffic, and lists the cars and minutes of every route. With the
+default values, opening BC makes every trip longer.
+
+The program's window is in German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries come from dpkg-shlibdeps (Qt's X11 platform plugin comes with libqt6gui6); the
+# font that stands in for the picture's Verdana is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -1,0 +1,223 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/version.h"
+
+namespace braess {
+
+namespace {
+
+// A refused command line ends with 2, as usage errors of command-line tools do.
+constexpr int kRefusedExitCode = 2;
+
+QCommandLineOption HelpOption() {
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("diese Hilfe zeigen und beenden"));
+}
+
+QCommandLineOption VersionOption() {
+    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                              QStringLiteral("die Versionsnummer zeigen und beenden"));
+}
+
+// Qt's standard options: QGuiApplication's, those of its X11 platform and QApplication's.
+// QApplication takes them out of the arguments itself; they are known here only so that they
+// are not refused, and so that a value after one is not taken for an operand.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"reverse", false},        {"session", true},
+    {"display", true},         {"name", true},
+    {"style", true},           {"stylesheet", true},
+    {"widgetcount", false},    {"qmljsdebugger", true},
+};
+
+// Every option the program accepts: its own first, then Qt's, hidden from the help.
+QList<QCommandLineOption> AcceptedOptions() {
+    QList<QCommandLineOption> options = {HelpOption(), VersionOption()};
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("wert"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.append(option);
+    }
+    return options;
+}
+
+// "--help=ja" -> "help", "-platform" -> "platform"; an argument that is no option -> "".
+QString OptionName(const QString& argument) {
+    if (argument.size() < 2 || !argument.startsWith(u'-')) {
+        return {};
+    }
+    const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+    return argument.mid(dashes).section(u'=', 0, 0);
+}
+
+// The options and operands after the program's name and before a "--".
+QStringList OptionArguments(const QStringList& arguments) {
+    QStringList options = arguments.mid(1);
+    const qsizetype end = options.indexOf(QStringLiteral("--"));
+    return end < 0 ? options : options.first(end);
+}
+
+// QCommandLineParser says what went wrong only in a sentence; the kind is found again here
+// from the arguments, so that it can be said in the window's language.
+CommandLine Refused(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                    const QStringList& arguments) {
+    CommandLine refused{CommandLineAction::Refuse, CommandLineFault::UnknownOption, {}, false};
+    const QStringList candidates = OptionArguments(arguments);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString unknown = parser.unknownOptionNames().first();
+        for (const QString& argument : candidates) {
+            if (OptionName(argument) == unknown) {
+                refused.culprit = argument;
+                return refused;
+            }
+        }
+        refused.culprit = unknown;
+        return refused;
+    }
+    // Otherwise a value is wrong: given to a switch ("--help=ja"), or missing after the last
+    // argument, an option that needs one ("-style").
+    for (const QString& argument : candidates) {
+        if (!argument.contains(u'=')) {
+            continue;
+        }
+        for (const QCommandLineOption& option : options) {
+            if (option.valueName().isEmpty() && option.names().contains(OptionName(argument))) {
+                refused.fault = CommandLineFault::ValueNotAllowed;
+                refused.culprit = argument.section(u'=', 0, 0);
+                return refused;
+            }
+        }
+    }
+    refused.fault = CommandLineFault::ValueMissing;
+    refused.culprit = candidates.isEmpty() ? QString() : candidates.last();
+    return refused;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    const QList<QCommandLineOption> options = AcceptedOptions();
+    QCommandLineParser parser;
+    // Qt's options are written with one dash and a whole word ("-platform xcb").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options);
+    if (!parser.parse(arguments)) {
+        return Refused(parser, options, arguments);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return {CommandLineAction::Refuse, CommandLineFault::SurplusArgument,
+                parser.positionalArguments().first(), false};
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        return {CommandLineAction::ShowHelp, CommandLineFault::None, {}, false};
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return {CommandLineAction::ShowVersion, CommandLineFault::None, {}, false};
+    }
+    const bool namesDisplay =
+        parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+    return {CommandLineAction::StartWindow, CommandLineFault::None, {}, namesDisplay};
+}
+
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return ReadCommandLine(arguments);
+}
+
+QString HelpText() {
+    // The option column is as wide as the longest "-h, --help" and two spaces.
+    QStringList names;
+    QStringList descriptions;
+    qsizetype width = 0;
+    for (const QCommandLineOption& option : {HelpOption(), VersionOption()}) {
+        QStringList written;
+        for (const QString& name : option.names()) {
+            written.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        }
+        names.append(written.join(QStringLiteral(", ")));
+        descriptions.append(option.description());
+        width = std::max(width, names.last().size());
+    }
+    QString text = QStringLiteral(
+        "Aufruf: braess [OPTION]\n"
+        "Zeigt das Braess-Paradoxon in einem Fenster: vier Orte A, B, C und D,\n"
+        "verbunden durch zwei Landstraßen, zwei Autobahnen und die Straße BC, die\n"
+        "offen oder gesperrt ist. Alle Fahrer fahren auf dem schnellsten Weg von\n"
+        "A nach D. Das Programm berechnet, wie sie sich mit und ohne die Straße BC\n"
+        "auf die Wege verteilen, zeichnet das Netz und nennt für jeden Weg die Zahl\n"
+        "der Fahrer und die Fahrzeit.\n"
+        "\n"
+        "Optionen:\n");
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        text += QStringLiteral("  ") + names[i].leftJustified(width + 2) + descriptions[i] + u'\n';
+    }
+    text += QStringLiteral(
+        "\n"
+        "Dazu nimmt das Programm die üblichen Optionen von Qt an, etwa -platform NAME,\n"
+        "-display ANZEIGE, -qwindowgeometry GEOMETRIE und -style STIL.\n");
+    return text;
+}
+
+QString VersionText() {
+    return QStringLiteral("braess %1\n").arg(QString::fromLatin1(kProgramVersion));
+}
+
+QString RefusalText(const CommandLine& commandLine) {
+    QString problem;
+    switch (commandLine.fault) {
+        case CommandLineFault::UnknownOption:
+            problem = QStringLiteral("unbekannte Option „%1“");
+            break;
+        case CommandLineFault::ValueNotAllowed:
+            problem = QStringLiteral("die Option „%1“ nimmt keinen Wert");
+            break;
+        case CommandLineFault::ValueMissing:
+            problem = QStringLiteral("der Option „%1“ fehlt ihr Wert");
+            break;
+        case CommandLineFault::SurplusArgument:
+            problem = QStringLiteral("überzähliges Argument „%1“");
+            break;
+        case CommandLineFault::None:
+            return {};
+    }
+    return QStringLiteral("braess: ") + problem.arg(commandLine.culprit) +
+           QStringLiteral("\n„braess --help“ liefert weitere Informationen.\n");
+}
+
+int AnswerCommandLine(const CommandLine& commandLine) {
+    const bool refused = commandLine.action == CommandLineAction::Refuse;
+    const QString text = commandLine.action == CommandLineAction::ShowHelp ? HelpText()
+                         : commandLine.action == CommandLineAction::ShowVersion
+                             ? VersionText()
+                             : RefusalText(commandLine);
+    std::FILE* stream = refused ? stderr : stdout;
+    std::fputs(text.toUtf8().constData(), stream);
+    // A help that could not be written (a full disk, a closed pipe) is no success.
+    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) {
+        return EXIT_FAILURE;
+    }
+    return refused ? kRefusedExitCode : EXIT_SUCCESS;
+}
+
+}  // namespace braess

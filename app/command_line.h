@@ -1,0 +1,50 @@
+#pragma once
+// The command line, read before the application exists: the program's own options -h/--help and
+// -v/--version, which answer without a display, and Qt's standard options (-platform, -display,
+// -style, ...), which are accepted here and left in place for QApplication to take.
+
+#include <QString>
+#include <QStringList>
+
+namespace braess {
+
+enum class CommandLineAction { StartWindow, ShowHelp, ShowVersion, Refuse };
+
+// What is wrong with a refused command line.
+enum class CommandLineFault { None, UnknownOption, ValueNotAllowed, ValueMissing, SurplusArgument };
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::StartWindow;
+    CommandLineFault fault = CommandLineFault::None;
+    QString culprit;  // the argument at fault as typed; a switch given a value: the switch
+    bool namesDisplay = false;  // -platform or -display tells Qt where the window goes
+};
+
+// Reads the arguments, the program's name first. Help wins over version.
+//   {"braess"} -> StartWindow;  {"braess", "--version"} -> ShowVersion
+//   {"braess", "-platform", "offscreen"} -> StartWindow, namesDisplay
+//   {"braess", "--farbe"} -> Refuse, UnknownOption, culprit "--farbe"
+//   {"braess", "--help=ja"} -> Refuse, ValueNotAllowed, culprit "--help"
+//   {"braess", "-style"} -> Refuse, ValueMissing, culprit "-style"
+//   {"braess", "karte"} -> Refuse, SurplusArgument, culprit "karte"
+CommandLine ReadCommandLine(const QStringList& arguments);
+// The same for main's arguments, before QApplication takes its own out of them.
+CommandLine ReadCommandLine(int argc, char* argv[]);
+
+// The help: usage line, what the program shows, its options, a word on Qt's options.
+//   starts "Aufruf: braess [OPTION]\n"
+QString HelpText();
+
+// "braess 1.0.0\n": the version CMake's project() gives.
+QString VersionText();
+
+// Two lines for a refused command line: what is wrong, and where to find help.
+//   UnknownOption "--farbe" ->
+//   "braess: unbekannte Option „--farbe“\n„braess --help“ liefert weitere Informationen.\n"
+QString RefusalText(const CommandLine& commandLine);
+
+// Prints the answer to a command line that does not start the window and returns the exit code:
+// help and version on standard output and 0, a refusal on standard error and 2.
+int AnswerCommandLine(const CommandLine& commandLine);
+
+}  // namespace braess
