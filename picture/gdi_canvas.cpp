@@ -152,23 +152,17 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
 GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
     // One line without a width limit, laid out as drawText lays out a text written at a point:
     // the same shaping, kerning and font fallback.
-    QTextLayout layout(text, canvas.painter->font(), canvas.painter->device());
+    GdiText laidOut;
+    laidOut.layout =
+        std::make_unique<QTextLayout>(text, canvas.painter->font(), canvas.painter->device());
+    QTextLayout& layout = *laidOut.layout;
+    // The layout keeps its glyphs until it is drawn; without this it drops them at endLayout
+    // and lays the text out a second time when it is drawn.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-
-    GdiText laidOut;
-    laidOut.runs = layout.glyphRuns();
-    // The runs come with the baseline at the line's ascent; GdiTextOut places the baseline.
-    const qreal ascent = line.ascent();
-    for (QGlyphRun& run : laidOut.runs) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions) {
-            position.ry() -= ascent;
-        }
-        run.setPositions(positions);
-    }
     // horizontalAdvance rounds the line's unrounded advance, trailing blanks included.
     laidOut.width = qRound(line.horizontalAdvance());
     return laidOut;
@@ -176,12 +170,11 @@ GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
 
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text) {
     QPainter& painter = *canvas.painter;
-    // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
-    const QPoint baseline(x, y + painter.fontMetrics().ascent());
+    // The baseline where drawText(QPoint(x, y + ascent), text) would put it; the layout's line
+    // has its baseline at its own ascent below the point it is drawn at.
+    const qreal baseline = y + painter.fontMetrics().ascent();
     painter.setPen(QPen(canvas.fontColor));
-    for (const QGlyphRun& run : text.runs) {
-        painter.drawGlyphRun(baseline, run);
-    }
+    text.layout->draw(&painter, QPointF(x, baseline - text.layout->lineAt(0).ascent()));
     MirrorOnPainter(canvas);
 }
 

@@ -10,10 +10,10 @@
 // pen put back afterwards.
 
 #include <QColor>
-#include <QGlyphRun>
-#include <QList>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 
 namespace braess {
 
@@ -61,7 +61,7 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom);
 // A text laid out once in the painter's font, so that it is measured and written from the same
 // layout. It belongs to the drawing that lays it out.
 struct GdiText {
-    QList<QGlyphRun> runs;  // the glyphs, placed with the start of the baseline at (0, 0)
+    std::unique_ptr<QTextLayout> layout;  // one line, its top-left corner at (0, 0)
     // The advance in whole pixels, as QFontMetrics::horizontalAdvance gives it: "A" -> 11 in
     // DejaVu Sans at 16 pixels.
     int width = 0;
