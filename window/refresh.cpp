@@ -79,7 +79,7 @@ QFont PictureFont(int dotsPerInch) {
     font.setPixelSize(static_cast<int>(std::lround(12.0 * dotsPerInch / 72.0)));
     // Whole-pixel glyphs, without smoothing: the picture is the same pixel for pixel whatever
     // the desktop's font smoothing, and every measured width is a whole number of pixels.
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
