@@ -5,6 +5,7 @@
 #include <QPainterPathStroker>
 #include <QPalette>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -65,6 +66,52 @@ qreal EllipseAngleTowards(const QRectF& rect, int x, int y) {
     const qreal dx = x - rect.center().x();
     const qreal up = rect.center().y() - y;
     return qRadiansToDegrees(std::atan2(up * rx, dx * ry));
+}
+
+// Whether Qt writes the text in a font that prefers no shaping by placing each character's
+// glyph at the advance of the one before (no kerning, no ligatures): printable Latin letters,
+// digits, signs and spaces, one glyph each, in a font without extra spacing or case changes.
+// "auf ABD = 2750 (86 min)" -> true; "Ω" (Greek), "\t" -> false.
+bool PlacedWithoutShaping(const QFont& font, const QString& text) {
+    if (!(font.styleStrategy() & QFont::PreferNoShaping) || font.letterSpacing() != 0 ||
+        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase) {
+        return false;
+    }
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isPrint() && !c.isSurrogate() &&
+               (script == QChar::Script_Latin || script == QChar::Script_Common);
+    });
+}
+
+// The text's glyphs as Qt places them in a font that prefers no shaping (see
+// PlacedWithoutShaping), with the start of the baseline at (0, 0), and their advance in whole
+// pixels; empty where the text needs more (shaping, or a fallback font for a missing glyph).
+// Laying out a line of text this way costs a fraction of a QTextLayout.
+std::optional<QGlyphRun> GlyphsWithoutShaping(const QFont& font, const QString& text, int& width) {
+    if (!PlacedWithoutShaping(font, text)) {
+        return std::nullopt;
+    }
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (!raw.isValid() || glyphs.size() != text.size() || glyphs.contains(0)) {
+        return std::nullopt;
+    }
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF pen(0, 0);
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    // horizontalAdvance rounds the unrounded sum of the advances, as here.
+    width = qRound(pen.x());
+    return run;
 }
 
 }  // namespace
@@ -150,11 +197,15 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
 }
 
 GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
+    GdiText laidOut;
+    const QFont& font = canvas.painter->font();  // already resolved for the painter's device
+    laidOut.glyphs = GlyphsWithoutShaping(font, text, laidOut.width);
+    if (laidOut.glyphs) {
+        return laidOut;
+    }
     // One line without a width limit, laid out as drawText lays out a text written at a point:
     // the same shaping, kerning and font fallback.
-    GdiText laidOut;
-    laidOut.layout =
-        std::make_unique<QTextLayout>(text, canvas.painter->font(), canvas.painter->device());
+    laidOut.layout = std::make_unique<QTextLayout>(text, font, canvas.painter->device());
     QTextLayout& layout = *laidOut.layout;
     // The layout keeps its glyphs until it is drawn; without this it drops them at endLayout
     // and lays the text out a second time when it is drawn.
@@ -170,11 +221,15 @@ GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
 
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text) {
     QPainter& painter = *canvas.painter;
-    // The baseline where drawText(QPoint(x, y + ascent), text) would put it; the layout's line
-    // has its baseline at its own ascent below the point it is drawn at.
+    // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
     const qreal baseline = y + painter.fontMetrics().ascent();
     painter.setPen(QPen(canvas.fontColor));
-    text.layout->draw(&painter, QPointF(x, baseline - text.layout->lineAt(0).ascent()));
+    if (text.glyphs) {
+        painter.drawGlyphRun(QPointF(x, baseline), *text.glyphs);
+    } else if (text.layout) {
+        // The layout's line has its baseline at its own ascent below the point it is drawn at.
+        text.layout->draw(&painter, QPointF(x, baseline - text.layout->lineAt(0).ascent()));
+    }
     MirrorOnPainter(canvas);
 }
 

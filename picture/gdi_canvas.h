@@ -10,10 +10,12 @@
 // pen put back afterwards.
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 
 namespace braess {
 
@@ -61,7 +63,12 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom);
 // A text laid out once in the painter's font, so that it is measured and written from the same
 // layout. It belongs to the drawing that lays it out.
 struct GdiText {
-    std::unique_ptr<QTextLayout> layout;  // one line, its top-left corner at (0, 0)
+    // Latin letters, digits and signs in a font that prefers no shaping and has all their
+    // glyphs: the glyphs, each placed at the advance of the one before along the baseline from
+    // (0, 0), as Qt places them in such a font.
+    std::optional<QGlyphRun> glyphs;
+    // Any other text: laid out as one line, its top-left corner at (0, 0).
+    std::unique_ptr<QTextLayout> layout;
     // The advance in whole pixels, as QFontMetrics::horizontalAdvance gives it: "A" -> 11 in
     // DejaVu Sans at 16 pixels.
     int width = 0;

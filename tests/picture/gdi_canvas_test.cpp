@@ -9,6 +9,8 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figure_images.h"
 #include "picture/gdi_canvas.h"
@@ -251,26 +253,38 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 
 class GdiTextOutTest : public testing::TestWithParam<TextCase> {};
 
+// The figure's font as it comes, and as the picture sets it: without full shaping where the
+// text allows, which the canvas then lays out by the glyphs' advances and kerning pairs.
+std::vector<std::pair<const char*, QFont>> TextFonts() {
+    QFont unshaped = test::FigureFont();
+    unshaped.setStyleStrategy(
+        QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+    return {{"shaped", test::FigureFont()}, {"without shaping", unshaped}};
+}
+
 TEST_P(GdiTextOutTest, WritesWhatDrawTextWrites) {
     const TextCase& c = GetParam();
-    QImage expected = WhiteImage(160, 90);
-    {
-        QPainter painter(&expected);
-        painter.setFont(test::FigureFont());
-        painter.setPen(c.colour);
-        painter.drawText(c.topLeft + QPoint(0, painter.fontMetrics().ascent()), c.text);
-    }
-    ASSERT_GT(test::DifferingPixels(expected, WhiteImage(160, 90), expected.rect()), 0);
+    for (const auto& [name, font] : TextFonts()) {
+        SCOPED_TRACE(name);
+        QImage expected = WhiteImage(160, 90);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(c.colour);
+            painter.drawText(c.topLeft + QPoint(0, painter.fontMetrics().ascent()), c.text);
+        }
+        ASSERT_GT(test::DifferingPixels(expected, WhiteImage(160, 90), expected.rect()), 0);
 
-    QImage written = WhiteImage(160, 90);
-    {
-        QPainter painter(&written);
-        painter.setFont(test::FigureFont());
-        GdiCanvas canvas = CanvasOn(painter);
-        SetFontColor(canvas, c.colour);
-        GdiTextOut(canvas, c.topLeft.x(), c.topLeft.y(), c.text);
+        QImage written = WhiteImage(160, 90);
+        {
+            QPainter painter(&written);
+            painter.setFont(font);
+            GdiCanvas canvas = CanvasOn(painter);
+            SetFontColor(canvas, c.colour);
+            GdiTextOut(canvas, c.topLeft.x(), c.topLeft.y(), c.text);
+        }
+        EXPECT_EQ(test::DifferingPixels(written, expected, expected.rect()), 0);
     }
-    EXPECT_EQ(test::DifferingPixels(written, expected, expected.rect()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TextCase{"RouteLine", QStringLiteral("auf ABCD = 2910 (100 min)"), {3, 10}},
                     TextCase{"Caption", QStringLiteral("Autos ohne Benutzung BC"), {3, 40}},
                     TextCase{"UmlautsAndSharpS", QStringLiteral("Ärger über Öl, Maß"), {3, 10}},
-                    TextCase{"KerningPairs", QStringLiteral("AVAV To Ty LT fi fl"), {3, 10}},
+                    TextCase{"KerningPairs", QStringLiteral("AVAV To Ty LT Wa"), {3, 10}},
+                    TextCase{"Ligatures", QStringLiteral("fi fl ffi"), {3, 10}},
+                    TextCase{"ATab", QStringLiteral("A\tB"), {3, 10}},
                     TextCase{"ExponentForm", QStringLiteral("-1,5E25 2147483647000"), {3, 10}},
                     TextCase{"CutByTheTopLeftEdges", QStringLiteral("ABCD"), {-9, -6}},
                     TextCase{"CutByTheBottomRightEdges", QStringLiteral("ABCD"), {130, 80}},
@@ -292,18 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Measuring a text gives what QFontMetrics gives, trailing blanks included.
 TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
-    QImage image = WhiteImage(10, 10);
-    QPainter painter(&image);
-    painter.setFont(test::FigureFont());
-    const GdiCanvas canvas = CanvasOn(painter);
-    for (const char* text :
-         {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)", "Autos ohne Benutzung BC",
-          "AVAV To", "trailing  ", "Öl Maß", "A → Ω 中"}) {
-        SCOPED_TRACE(text);
-        const QString string = QString::fromUtf8(text);
-        const int expected = painter.fontMetrics().horizontalAdvance(string);
-        EXPECT_EQ(GdiTextWidth(canvas, string), expected);
-        EXPECT_EQ(GdiLayOutText(canvas, string).width, expected);
+    for (const auto& [name, font] : TextFonts()) {
+        SCOPED_TRACE(name);
+        QImage image = WhiteImage(10, 10);
+        QPainter painter(&image);
+        painter.setFont(font);
+        const GdiCanvas canvas = CanvasOn(painter);
+        for (const char* text : {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)",
+                                 "Autos ohne Benutzung BC", "AVAV To Ty LT", "fi fl", "trailing  ",
+                                 "Öl Maß", "A → Ω 中", "tab\there"}) {
+            SCOPED_TRACE(text);
+            const QString string = QString::fromUtf8(text);
+            const int expected = painter.fontMetrics().horizontalAdvance(string);
+            EXPECT_EQ(GdiTextWidth(canvas, string), expected);
+            EXPECT_EQ(GdiLayOutText(canvas, string).width, expected);
+        }
     }
 }
 
