@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
-#include "app/font_warm_up.h"
 #include "window/application_title.h"
 #include "window/german_qt_texts.h"
 #include "window/main_window.h"
@@ -53,19 +52,12 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
-    braess::FontWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
-    fonts.Finish();
     braess::InstallGermanQtTexts();  // Qt's own menus and buttons in German too
+    SetWindowIcon();
 
     braess::Tpformx11 window;
-    // The icon is decoded once the first picture is on the screen (queued: the first refresh
-    // runs within a paint, and the screen is updated when the paint is over). The title bar can
-    // wait that moment.
-    QObject::connect(
-        &window, &braess::Tpformx11::refreshed, &application, SetWindowIcon,
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();  // centred on the primary screen when first shown; its first paint refreshes
     return QApplication::exec();
 }

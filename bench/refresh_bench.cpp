@@ -80,7 +80,7 @@ void BM_RefreshUsable(benchmark::State& state) {
 
 // Every refresh with another number of drivers (50 to 20000 in steps of 50, as the spin field
 // steps), road BC usable: every number in the picture is new, and the links change their widths
-// every thousand cars, so that the glyphs and strokes kept from earlier pictures help less.
+// every thousand cars, up to 21 pixels.
 void BM_RefreshNewDrivers(benchmark::State& state) {
     braess::PictureInputs inputs = Inputs(true);
     int step = 0;

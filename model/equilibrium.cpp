@@ -50,7 +50,7 @@ using Extended = long double;
 // divisor is zero: 0 / 0 is an invalid operation, any other x / 0 a division by zero.
 Extended Quotient(Extended numerator, Extended denominator) {
     if (denominator == 0) {
-        throw Failure(numerator == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
+        throw Failure(numerator == 0 ? FailureKind::InvalidOperation : FailureKind::DivisionByZero);
     }
     return numerator / denominator;
 }

@@ -12,7 +12,7 @@ double StoreDouble(long double value) {
     // could make one is thrown before.
     const double stored = static_cast<double>(value);
     if (std::isinf(stored) && std::isfinite(value)) {
-        throw Failure(kOverflowMessage);
+        throw Failure(FailureKind::Overflow);
     }
     return stored;
 }

@@ -1,23 +1,15 @@
 #include "picture/gdi_canvas.h"
 
-#include "picture/ink_runs.h"
-#include "picture/shaped_text.h"
-
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPalette>
 #include <QPen>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
-#include <memory>
-#include <optional>
-#include <unordered_map>
-#include <vector>
 
 namespace braess {
 
@@ -57,59 +49,6 @@ void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor
     painter.fillPath(stroker.createStroke(path), colour);
 }
 
-// A stroke as the integers it was drawn from: the shape (a line or an arc and its points), the
-// pen width, and the image's rectangle in the painter's coordinates, which clips it.
-enum class StrokeShape { Line, Arc };
-struct StrokeKey {
-    StrokeShape shape;
-    std::array<int, 8> points;
-    int width;
-    std::array<int, 4> bounds;  // left, top, width, height
-
-    auto operator<=>(const StrokeKey&) const = default;
-};
-
-// The strokes already filled once, as their pixels. A picture strokes at most five, and a new
-// picture mostly strokes the same ones again: a link's width changes only with a thousand cars.
-constexpr std::size_t kMostKeptStrokes = 64;
-
-const InkRuns* InkOfStroke(const StrokeKey& key, const QPainterPath& path, const QRect& bounds) {
-    static std::map<StrokeKey, KeptInk> kept;
-    if (kept.size() >= kMostKeptStrokes && kept.find(key) == kept.end()) {
-        kept.clear();
-    }
-    return InkOnSecondSight(kept[key], [&] {
-        // The pen reaches half its width beyond the path, its round ends too; two pixels to
-        // spare.
-        const qreal reach = std::max(key.width, 1) / 2.0 + 2.0;
-        const QRectF reached =
-            path.controlPointRect().adjusted(-reach, -reach, reach, reach) & QRectF(bounds);
-        const QRect area = reached.toAlignedRect() & bounds;
-        return RecordInk(area, bounds,
-                         [&](QPainter& painter) { Stroke(painter, path, key.width, Qt::black); });
-    });
-}
-
-// Strokes the path with the canvas's pen. The pixels of a stroke drawn before are written again
-// straight into the image where the painter allows it: filling a wide arc's outline again costs
-// about ten times more.
-void StrokeWithPen(const GdiCanvas& canvas, const QPainterPath& path, StrokeShape shape,
-                   const std::array<int, 8>& points) {
-    QPainter& painter = *canvas.painter;
-    if (const std::optional<InkTarget> target = InkTargetOf(painter, canvas.penColor)) {
-        const QRect bounds = target->Bounds();
-        const StrokeKey key{shape,
-                            points,
-                            canvas.penWidth,
-                            {bounds.x(), bounds.y(), bounds.width(), bounds.height()}};
-        if (const InkRuns* ink = InkOfStroke(key, path, bounds)) {
-            WriteInk(*target, *ink, QPoint(0, 0), canvas.penColor);
-            return;
-        }
-    }
-    Stroke(painter, path, canvas.penWidth, canvas.penColor);
-}
-
 // The GDI rectangle's exclusive right and bottom edges lie one pixel beyond the outermost pixels
 // of the shape. Without antialiasing the painter draws a path at x through pixel column x, so the
 // path runs from left to right - 1 and from top to bottom - 1.
@@ -129,69 +68,50 @@ qreal EllipseAngleTowards(const QRectF& rect, int x, int y) {
     return qRadiansToDegrees(std::atan2(up * rx, dx * ry));
 }
 
-// The glyphs of the fonts written in, as their pixels with the origin at the start of the
-// glyph's baseline. A picture writes in one font, with at most a few dozen glyphs. The maps hold
-// their entries in place, so that the ink of a run's earlier glyphs stays where it is while its
-// later ones are recorded.
-struct KeptGlyphs {
-    QRawFont font;
-    std::unordered_map<quint32, KeptInk> glyphs;
-};
-
-constexpr std::size_t kMostKeptFonts = 8;
-
-const InkRuns* InkOfGlyph(const QRawFont& font, quint32 glyph) {
-    static std::vector<std::unique_ptr<KeptGlyphs>> kept;
-    auto fontKept =
-        std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k->font == font; });
-    if (fontKept == kept.end()) {
-        if (kept.size() >= kMostKeptFonts) {
-            kept.clear();
-        }
-        kept.push_back(std::make_unique<KeptGlyphs>(KeptGlyphs{font, {}}));
-        fontKept = kept.end() - 1;
+// Whether Qt writes the text in a font that prefers no shaping by placing each character's
+// glyph at the advance of the one before (no kerning, no ligatures): printable Latin letters,
+// digits, signs and spaces, one glyph each, in a font without extra spacing or case changes.
+// "auf ABD = 2750 (86 min)" -> true; "Ω" (Greek), "\t" -> false.
+bool PlacedWithoutShaping(const QFont& font, const QString& text) {
+    if (!(font.styleStrategy() & QFont::PreferNoShaping) || font.letterSpacing() != 0 ||
+        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase) {
+        return false;
     }
-    return InkOnSecondSight((*fontKept)->glyphs[glyph], [&] {
-        // The outline's box with two pixels to spare; RecordInk refuses a glyph that inks its
-        // edge, so a box reported too small is never cut off.
-        const QRect area = font.boundingRect(glyph).toAlignedRect().adjusted(-2, -2, 2, 2);
-        QGlyphRun single;
-        single.setRawFont(font);
-        single.setGlyphIndexes({glyph});
-        single.setPositions({QPointF(0, 0)});
-        return RecordInk(area, area.adjusted(-1, -1, 1, 1),
-                         [&](QPainter& painter) { painter.drawGlyphRun(QPointF(0, 0), single); });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isPrint() && !c.isSurrogate() &&
+               (script == QChar::Script_Latin || script == QChar::Script_Common);
     });
 }
 
-// Writes the run's glyphs with their origins at baseline plus their positions, straight into the
-// image; false, having written nothing, when a glyph stands between whole pixels (the painter
-// then places it) or its pixels are not kept (yet). Every glyph of the run is looked up, so that
-// all of them are kept together.
-bool WriteGlyphs(const InkTarget& target, const QGlyphRun& run, QPoint baseline,
-                 const QColor& colour) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    std::vector<PlacedInk> placed;
-    placed.reserve(glyphs.size());
-    bool complete = true;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QPointF position = positions.value(i);
-        if (std::floor(position.x()) != position.x() || std::floor(position.y()) != position.y() ||
-            std::abs(position.x()) > 1e6 || std::abs(position.y()) > 1e6) {
-            return false;
-        }
-        const InkRuns* ink = InkOfGlyph(font, glyphs[i]);
-        complete = complete && ink != nullptr;
-        placed.emplace_back(
-            ink, baseline + QPoint(static_cast<int>(position.x()), static_cast<int>(position.y())));
+// The text's glyphs as Qt places them in a font that prefers no shaping (see
+// PlacedWithoutShaping), with the start of the baseline at (0, 0), and their advance in whole
+// pixels; empty where the text needs more (shaping, or a fallback font for a missing glyph).
+// Laying out a line of text this way costs a fraction of a QTextLayout.
+std::optional<QGlyphRun> GlyphsWithoutShaping(const QFont& font, const QString& text, int& width) {
+    if (!PlacedWithoutShaping(font, text)) {
+        return std::nullopt;
     }
-    if (!complete) {
-        return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (!raw.isValid() || glyphs.size() != text.size() || glyphs.contains(0)) {
+        return std::nullopt;
     }
-    WriteInk(target, placed, colour);
-    return true;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF pen(0, 0);
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    // horizontalAdvance rounds the unrounded sum of the advances, as here.
+    width = qRound(pen.x());
+    return run;
 }
 
 }  // namespace
@@ -241,8 +161,7 @@ void GdiMoveTo(GdiCanvas& canvas, int x, int y) {
 void GdiLineTo(GdiCanvas& canvas, int x, int y) {
     QPainterPath path(canvas.penPosition);
     path.lineTo(x, y);
-    StrokeWithPen(canvas, path, StrokeShape::Line,
-                  {canvas.penPosition.x(), canvas.penPosition.y(), x, y, 0, 0, 0, 0});
+    Stroke(*canvas.painter, path, canvas.penWidth, canvas.penColor);
     canvas.penPosition = QPoint(x, y);
 }
 
@@ -257,8 +176,7 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, sweep);
-    StrokeWithPen(canvas, path, StrokeShape::Arc,
-                  {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
+    Stroke(*canvas.painter, path, canvas.penWidth, canvas.penColor);
 }
 
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
@@ -278,22 +196,49 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
     Stroke(*canvas.painter, outline, canvas.penWidth, canvas.penColor);
 }
 
-void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
+GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
+    GdiText laidOut;
+    const QFont& font = canvas.painter->font();  // already resolved for the painter's device
+    laidOut.glyphs = GlyphsWithoutShaping(font, text, laidOut.width);
+    if (laidOut.glyphs) {
+        return laidOut;
+    }
+    // One line without a width limit, laid out as drawText lays out a text written at a point:
+    // the same shaping, kerning and font fallback.
+    laidOut.layout = std::make_unique<QTextLayout>(text, font, canvas.painter->device());
+    QTextLayout& layout = *laidOut.layout;
+    // The layout keeps its glyphs until it is drawn; without this it drops them at endLayout
+    // and lays the text out a second time when it is drawn.
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    // horizontalAdvance rounds the line's unrounded advance, trailing blanks included.
+    laidOut.width = qRound(line.horizontalAdvance());
+    return laidOut;
+}
+
+void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text) {
     QPainter& painter = *canvas.painter;
     // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
-    const QPoint baseline(x, y + painter.fontMetrics().ascent());
-    const std::optional<InkTarget> target = InkTargetOf(painter, canvas.fontColor);
-    for (const QGlyphRun& run : ShapeText(painter.font(), painter.device(), text).runs) {
-        if (!(target && WriteGlyphs(*target, run, baseline, canvas.fontColor))) {
-            painter.setPen(QPen(canvas.fontColor));
-            painter.drawGlyphRun(baseline, run);
-            MirrorOnPainter(canvas);
-        }
+    const qreal baseline = y + painter.fontMetrics().ascent();
+    painter.setPen(QPen(canvas.fontColor));
+    if (text.glyphs) {
+        painter.drawGlyphRun(QPointF(x, baseline), *text.glyphs);
+    } else if (text.layout) {
+        // The layout's line has its baseline at its own ascent below the point it is drawn at.
+        text.layout->draw(&painter, QPointF(x, baseline - text.layout->lineAt(0).ascent()));
     }
+    MirrorOnPainter(canvas);
+}
+
+void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
+    GdiTextOut(canvas, x, y, GdiLayOutText(canvas, text));
 }
 
 int GdiTextWidth(const GdiCanvas& canvas, const QString& text) {
-    return ShapeText(canvas.painter->font(), canvas.painter->device(), text).width;
+    return GdiLayOutText(canvas, text).width;
 }
 
 }  // namespace braess

@@ -10,8 +10,12 @@
 // pen put back afterwards.
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
 
 namespace braess {
 
@@ -56,9 +60,29 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
 // on (x, y).
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom);
 
-// Writes text in the current font and font colour with the top-left corner of its cell at (x, y)
+// A text laid out once in the painter's font, so that it is measured and written from the same
+// layout. It belongs to the drawing that lays it out.
+struct GdiText {
+    // Latin letters, digits and signs in a font that prefers no shaping and has all their
+    // glyphs: the glyphs, each placed at the advance of the one before along the baseline from
+    // (0, 0), as Qt places them in such a font.
+    std::optional<QGlyphRun> glyphs;
+    // Any other text: laid out as one line, its top-left corner at (0, 0).
+    std::unique_ptr<QTextLayout> layout;
+    // The advance in whole pixels, as QFontMetrics::horizontalAdvance gives it: "A" -> 11 in
+    // DejaVu Sans at 16 pixels.
+    int width = 0;
+};
+
+// The text laid out in the current font as QPainter::drawText lays out a text written at a
+// point: the same shaping, kerning and font fallback.
+GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text);
+
+// Writes the text in the current font colour with the top-left corner of its cell at (x, y)
 // (baseline at y + ascent). The background is left untouched: the figure writes only with a
 // clear brush.
+void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text);
+// Lays the text out and writes it.
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text);
 
 // The width of text in pixels in the current font.

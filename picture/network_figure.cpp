@@ -36,8 +36,9 @@ struct LinkLabel {
 // still measured and placed one by one.
 void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
     // 1000 × load in extended precision, not first rounded to double: 0.0045 gives "4".
-    const QString text = QString::fromStdString(FormatCount(1000.0L * label.load, separator));
-    const long double width = GdiTextWidth(canvas, text);
+    const GdiText text =
+        GdiLayOutText(canvas, QString::fromStdString(FormatCount(1000.0L * label.load, separator)));
+    const long double width = text.width;
     const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
     GdiTextOut(canvas, left, label.top, text);
 }

@@ -72,7 +72,8 @@ GdiCanvas CanvasAsLeft(QPainter& painter) {
 
 // A caption ends 40 pixels left of the column of the route lines.
 void WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
-    GdiTextOut(canvas, halfWidth - 40 - GdiTextWidth(canvas, caption), top, caption);
+    const GdiText text = GdiLayOutText(canvas, caption);
+    GdiTextOut(canvas, halfWidth - 40 - text.width, top, text);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "window/classic_look.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -27,24 +25,14 @@ QFont BoldWindowFont() {
     return font;
 }
 
-QStyle* ClassicStyle() {
-    // A widget's style must outlive it; the application owns this one. A new application (as
-    // in tests that make one after another) gets a new style.
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = QStyleFactory::create(QStringLiteral("Windows"));
-        if (style != nullptr) {
-            style->setParent(QCoreApplication::instance());
-        }
-    }
-    return style;
-}
-
 void ApplyClassicStyle(QWidget* root) {
-    QStyle* style = ClassicStyle();
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
     if (style == nullptr) {
         return;  // a toolkit built without it: the application's style stays
     }
+    // A widget's style must outlive it. Made after the widgets below the root, the style is
+    // deleted after them when the root goes.
+    style->setParent(root);
     // A widget's style is not passed on to its children: each one is given it.
     root->setStyle(style);
     for (QWidget* child : root->findChildren<QWidget*>()) {

@@ -4,7 +4,6 @@
 
 #include <QFont>
 
-class QStyle;
 class QWidget;
 
 namespace braess {
@@ -17,11 +16,8 @@ QFont WindowFont();
 // The window font in bold, for the panel's headings.
 QFont BoldWindowFont();
 
-// The "Windows" style of the toolkit, made once and kept for the application's lifetime.
-QStyle* ClassicStyle();
-
-// Gives the widget and every widget below it the classic style; their palettes stay the
-// system's.
+// Gives the widget and every widget below it the toolkit's classic "Windows" style, made for
+// that widget and deleted with it; their palettes stay the system's.
 void ApplyClassicStyle(QWidget* root);
 
 }  // namespace braess

@@ -100,7 +100,7 @@ long long DecimalMagnitude(const NumberParts& parts) {
 double ReadCoefficient(std::string_view text, std::string_view decimalSeparator) {
     NumberParts parts;
     if (!SplitNumber(text, decimalSeparator, parts)) {
-        throw Failure(NotAFloatMessage(text));
+        throw Failure(FailureKind::NotANumber, text);
     }
 
     // The number is handed to the library in one fixed notation ("0.5e-3"), since
@@ -124,11 +124,11 @@ double ReadCoefficient(std::string_view text, std::string_view decimalSeparator)
         // when it is too small even for an extended subnormal, and leaves the result unset.
         // The two lie thousands of decades apart, so the decimal exponent tells them apart.
         if (DecimalMagnitude(parts) > 0) {
-            throw Failure(NotAFloatMessage(text));
+            throw Failure(FailureKind::NotANumber, text);
         }
         magnitude = 0;  // underflow passes silently
     } else if (error != std::errc() || stop != end) {
-        throw Failure(NotAFloatMessage(text));
+        throw Failure(FailureKind::NotANumber, text);
     }
     return StoreDouble(parts.negative ? -magnitude : magnitude);
 }

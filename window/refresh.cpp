@@ -82,7 +82,11 @@ QFont PictureFont(int dotsPerInch) {
     font.setPixelSize(static_cast<int>(std::lround(12.0 * dotsPerInch / 72.0)));
     // Whole-pixel glyphs, without smoothing: the picture is the same pixel for pixel whatever
     // the desktop's font smoothing, and every measured width is a whole number of pixels.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // The picture writes Latin letters, digits and signs only, and no two of its characters
+    // are kerned or joined into a ligature at this size: Qt may then place each glyph at the
+    // advance of the one before without running the shaper, which was most of the cost of a
+    // picture's texts. Scripts that need shaping are still shaped.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

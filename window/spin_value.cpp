@@ -1,7 +1,6 @@
 #include "window/spin_value.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "model/failure.h"
 #include "window/input_reading.h"
@@ -35,9 +34,9 @@ bool IsLocaleNumber(std::string_view text, std::string_view decimalSeparator) {
         ReadCoefficient(text, decimalSeparator);
         return true;
     } catch (const Failure& failure) {
-        // Reading fails with the overflow message only for a well-formed number that merely
-        // does not fit a double; any other failure means the text is no number at all.
-        return std::strcmp(failure.what(), kOverflowMessage) == 0;
+        // Reading overflows only for a well-formed number that merely does not fit a double;
+        // a failure of any other kind means the text is no number at all.
+        return failure.kind() == FailureKind::Overflow;
     }
 }
 

@@ -44,7 +44,7 @@ echo "window: ${width}x${height} at $left,$top"
 
 "$check" 30 "$images"
 
-# The window icon is set once the first picture is up, 16, 32 and 48 pixels square (xprop names
+# The window icon is set before the window is shown, 16, 32 and 48 pixels square (xprop names
 # each size on a line "Icon (w x h):").
 icon=""
 for _ in $(seq 1 50); do

@@ -1,4 +1,5 @@
-// ReadCoefficient either returns a finite double or fails with one of its two messages.
+// ReadCoefficient either returns a finite double or fails as no number or as an overflow, each
+// with its message.
 // Input: one byte choosing the decimal separator, then the text.
 
 #include <cmath>
@@ -19,8 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const braess::Failure& failure) {
         // what() is a C string: a text with a NUL byte in it is reported up to that byte.
         const std::string message = failure.what();
-        const std::string expected = braess::NotAFloatMessage(text).c_str();
-        FUZZ_CHECK(message == expected || message == braess::kOverflowMessage);
+        switch (failure.kind()) {
+            case braess::FailureKind::NotANumber:
+                FUZZ_CHECK(message ==
+                           braess::FailureMessage(braess::FailureKind::NotANumber, text).c_str());
+                break;
+            case braess::FailureKind::Overflow:
+                FUZZ_CHECK(message == braess::kOverflowMessage);
+                break;
+            default:
+                FUZZ_CHECK(false);
+        }
     }
     return 0;
 }

@@ -107,6 +107,7 @@ TEST_P(SolvedNetwork, GivesTheKnownLoadsAndMinutes) {
             ADD_FAILURE() << RouteName(route) << " gave " << minutes << " instead of overflowing";
         } catch (const braess::Failure& failure) {
             EXPECT_STREQ(failure.what(), braess::kOverflowMessage) << RouteName(route);
+            EXPECT_EQ(failure.kind(), braess::FailureKind::Overflow) << RouteName(route);
         }
     }
 }
@@ -245,6 +246,18 @@ void PrintTo(const FailingCase& c, std::ostream* out) {
 
 class FailingNetwork : public testing::TestWithParam<FailingCase> {};
 
+// The kind that goes with each arithmetic message.
+braess::FailureKind KindOfMessage(const std::string& message) {
+    if (message == braess::kDivisionByZeroMessage) {
+        return braess::FailureKind::DivisionByZero;
+    }
+    if (message == braess::kInvalidOperationMessage) {
+        return braess::FailureKind::InvalidOperation;
+    }
+    EXPECT_EQ(message, braess::kOverflowMessage);
+    return braess::FailureKind::Overflow;
+}
+
 TEST_P(FailingNetwork, FailsWithTheFirstFault) {
     const FailingCase& c = GetParam();
     try {
@@ -253,6 +266,7 @@ TEST_P(FailingNetwork, FailsWithTheFirstFault) {
                       << result.openAb << ", z " << result.openBc;
     } catch (const braess::Failure& failure) {
         EXPECT_STREQ(failure.what(), c.message);
+        EXPECT_EQ(failure.kind(), KindOfMessage(c.message));
     }
 }
 

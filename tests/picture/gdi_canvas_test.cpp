@@ -9,6 +9,8 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figure_images.h"
 #include "picture/gdi_canvas.h"
@@ -234,134 +236,93 @@ TEST(GdiCanvasTest, EllipseWithClearBrushLeavesTheInside) {
 namespace braess {
 namespace {
 
-// --- Kept pixels -------------------------------------------------------------------------------
-// Where the canvas may write into the image it writes the kept pixels of glyphs and strokes drawn
-// twice before; a painter clipped to the whole image never allows that and draws everything itself.
-// Both must give the same pixels, the first time a shape is drawn and when it comes from what is
-// kept.
+// --- Texts -----------------------------------------------------------------------------------
+// A text is laid out once and written from that layout; its pixels are those of the painter's
+// own drawText at the same baseline, whatever the glyphs, the colour or where the image ends.
 
-struct KeptCase {
+struct TextCase {
     std::string name;
-    std::function<void(GdiCanvas&)> draw;
+    QString text;
+    QPoint topLeft;
+    QColor colour = QColor(0, 0, 0);
 };
 
-void PrintTo(const KeptCase& c, std::ostream* os) {
+void PrintTo(const TextCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QImage DrawnOnce(const KeptCase& c, bool painterDraws, QPoint shift = QPoint(0, 0)) {
-    QImage image = WhiteImage(160, 90);
-    QPainter painter(&image);
-    painter.setFont(test::FigureFont());
-    painter.translate(shift);
-    if (painterDraws) {
-        painter.setClipRect(QRect(-shift, image.size()));
+class GdiTextOutTest : public testing::TestWithParam<TextCase> {};
+
+// The figure's font as it comes, and as the picture sets it: without full shaping where the
+// text allows, which the canvas then lays out by the glyphs' advances and kerning pairs.
+std::vector<std::pair<const char*, QFont>> TextFonts() {
+    QFont unshaped = test::FigureFont();
+    unshaped.setStyleStrategy(
+        QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+    return {{"shaped", test::FigureFont()}, {"without shaping", unshaped}};
+}
+
+TEST_P(GdiTextOutTest, WritesWhatDrawTextWrites) {
+    const TextCase& c = GetParam();
+    for (const auto& [name, font] : TextFonts()) {
+        SCOPED_TRACE(name);
+        QImage expected = WhiteImage(160, 90);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(c.colour);
+            painter.drawText(c.topLeft + QPoint(0, painter.fontMetrics().ascent()), c.text);
+        }
+        ASSERT_GT(test::DifferingPixels(expected, WhiteImage(160, 90), expected.rect()), 0);
+
+        QImage written = WhiteImage(160, 90);
+        {
+            QPainter painter(&written);
+            painter.setFont(font);
+            GdiCanvas canvas = CanvasOn(painter);
+            SetFontColor(canvas, c.colour);
+            GdiTextOut(canvas, c.topLeft.x(), c.topLeft.y(), c.text);
+        }
+        EXPECT_EQ(test::DifferingPixels(written, expected, expected.rect()), 0);
     }
-    GdiCanvas canvas = CanvasOn(painter);
-    SetFontColor(canvas, QColor(0, 0, 0));
-    c.draw(canvas);
-    painter.end();
-    return image;
-}
-
-class KeptPixelsTest : public testing::TestWithParam<KeptCase> {};
-
-TEST_P(KeptPixelsTest, AreThePaintersOwn) {
-    const KeptCase& c = GetParam();
-    const QImage drawn = DrawnOnce(c, true);
-    ASSERT_GT(test::DifferingPixels(drawn, WhiteImage(160, 90), drawn.rect()), 0);
-    // Kept the second time a drawing is made, written from what was kept from then on.
-    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "first";
-    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "recorded";
-    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false), drawn, drawn.rect()), 0) << "kept";
-    // A painter shifted by whole pixels moves the drawing, kept or not.
-    const QImage shifted = DrawnOnce(c, true, QPoint(7, -3));
-    EXPECT_EQ(test::DifferingPixels(DrawnOnce(c, false, QPoint(7, -3)), shifted, shifted.rect()), 0)
-        << "shifted";
-}
-
-void Text(GdiCanvas& canvas, int x, int y, const char* text) {
-    GdiTextOut(canvas, x, y, QString::fromUtf8(text));
-}
-
-void Arc(GdiCanvas& canvas, int width, std::array<int, 8> p) {
-    SetPenColor(canvas, QColor(0, 0, 255));
-    SetPenWidth(canvas, width);
-    GdiArc(canvas, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
-}
-
-void Line(GdiCanvas& canvas, int width, int x1, int y1, int x2, int y2) {
-    SetPenColor(canvas, QColor(255, 0, 0));
-    SetPenWidth(canvas, width);
-    GdiMoveTo(canvas, x1, y1);
-    GdiLineTo(canvas, x2, y2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, KeptPixelsTest,
-    testing::Values(
-        KeptCase{"RouteLine", [](GdiCanvas& c) { Text(c, 3, 10, "auf ABCD = 2910 (100 min)"); }},
-        KeptCase{"Caption", [](GdiCanvas& c) { Text(c, 3, 40, "Autos ohne Benutzung BC"); }},
-        KeptCase{"UmlautsAndSharpS", [](GdiCanvas& c) { Text(c, 3, 10, "Ärger über Öl, Maß"); }},
-        KeptCase{"KerningPairs", [](GdiCanvas& c) { Text(c, 3, 10, "AVAV To Ty LT fi fl"); }},
-        KeptCase{"ExponentForm", [](GdiCanvas& c) { Text(c, 3, 10, "-1,5E25 2147483647000"); }},
-        KeptCase{"TextCutByTheEdges",
-                 [](GdiCanvas& c) {
-                     Text(c, -9, -6, "ABCD");
-                     Text(c, 130, 80, "ABCD");
-                 }},
-        // A glyph from a fallback font, beside the picture font's own.
-        KeptCase{"OtherScripts", [](GdiCanvas& c) { Text(c, 3, 10, "A → Ω 中 B"); }},
-        KeptCase{"ColouredText",
-                 [](GdiCanvas& c) {
-                     SetFontColor(c, QColor(0, 0, 255));
-                     Text(c, 20, 20, "Autos mit Benutzung BC");
-                 }},
-        KeptCase{"HairlineArc",
-                 [](GdiCanvas& c) {
-                     Arc(c, 1, {10, 10, 81, 61, 80, 35, 10, 35});
-                 }},
-        KeptCase{"WideUpperArc",
-                 [](GdiCanvas& c) {
-                     Arc(c, 4, {10, 10, 81, 61, 80, 35, 10, 35});
-                 }},
-        KeptCase{"WideLowerArc",
-                 [](GdiCanvas& c) {
-                     Arc(c, 7, {40, 5, 151, 86, 40, 45, 150, 45});
-                 }},
-        KeptCase{"ArcBeyondTheImage",
-                 [](GdiCanvas& c) {
-                     Arc(c, 9, {-30, 10, 191, 131, 190, 70, -30, 70});
-                 }},
-        KeptCase{"WholeEllipse",
-                 [](GdiCanvas& c) {
-                     Arc(c, 3, {20, 20, 101, 71, 0, 0, 0, 0});
-                 }},
-        KeptCase{"LinesOfSeveralWidths",
-                 [](GdiCanvas& c) {
-                     Line(c, 0, 5, 10, 150, 10);
-                     Line(c, 2, 5, 20, 150, 20);
-                     Line(c, 5, 5, 35, 150, 35);
-                     Line(c, 6, 5, 50, 150, 70);
-                 }},
-        KeptCase{"LineBeyondTheImage", [](GdiCanvas& c) { Line(c, 11, -30, 45, 400, 45); }},
-        KeptCase{"PenWiderThanTheImage", [](GdiCanvas& c) { Line(c, 1000, 80, 40, 81, 41); }}),
-    [](const testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
+    Table, GdiTextOutTest,
+    testing::Values(TextCase{"RouteLine", QStringLiteral("auf ABCD = 2910 (100 min)"), {3, 10}},
+                    TextCase{"Caption", QStringLiteral("Autos ohne Benutzung BC"), {3, 40}},
+                    TextCase{"UmlautsAndSharpS", QStringLiteral("Ärger über Öl, Maß"), {3, 10}},
+                    TextCase{"KerningPairs", QStringLiteral("AVAV To Ty LT Wa"), {3, 10}},
+                    TextCase{"Ligatures", QStringLiteral("fi fl ffi"), {3, 10}},
+                    TextCase{"ATab", QStringLiteral("A\tB"), {3, 10}},
+                    TextCase{"ExponentForm", QStringLiteral("-1,5E25 2147483647000"), {3, 10}},
+                    TextCase{"CutByTheTopLeftEdges", QStringLiteral("ABCD"), {-9, -6}},
+                    TextCase{"CutByTheBottomRightEdges", QStringLiteral("ABCD"), {130, 80}},
+                    // A glyph from a fallback font, beside the picture font's own.
+                    TextCase{"OtherScripts", QStringLiteral("A → Ω 中 B"), {3, 10}},
+                    TextCase{"Coloured",
+                             QStringLiteral("Autos mit Benutzung BC"),
+                             {20, 20},
+                             QColor(0, 0, 255)}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 // Measuring a text gives what QFontMetrics gives, trailing blanks included.
 TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
-    QImage image = WhiteImage(10, 10);
-    QPainter painter(&image);
-    painter.setFont(test::FigureFont());
-    const GdiCanvas canvas = CanvasOn(painter);
-    for (const char* text :
-         {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)", "Autos ohne Benutzung BC",
-          "AVAV To", "trailing  ", "Öl Maß", "A → Ω 中"}) {
-        SCOPED_TRACE(text);
-        const QString string = QString::fromUtf8(text);
-        const int expected = painter.fontMetrics().horizontalAdvance(string);
-        EXPECT_EQ(GdiTextWidth(canvas, string), expected);
-        EXPECT_EQ(GdiTextWidth(canvas, string), expected) << "kept";
+    for (const auto& [name, font] : TextFonts()) {
+        SCOPED_TRACE(name);
+        QImage image = WhiteImage(10, 10);
+        QPainter painter(&image);
+        painter.setFont(font);
+        const GdiCanvas canvas = CanvasOn(painter);
+        for (const char* text : {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)",
+                                 "Autos ohne Benutzung BC", "AVAV To Ty LT", "fi fl", "trailing  ",
+                                 "Öl Maß", "A → Ω 中", "tab\there"}) {
+            SCOPED_TRACE(text);
+            const QString string = QString::fromUtf8(text);
+            const int expected = painter.fontMetrics().horizontalAdvance(string);
+            EXPECT_EQ(GdiTextWidth(canvas, string), expected);
+            EXPECT_EQ(GdiLayOutText(canvas, string).width, expected);
+        }
     }
 }
 

@@ -237,6 +237,14 @@ TEST_P(ReadCoefficientFailure, FailsWithItsMessage) {
     const FailCase& c = GetParam();
     double value = 0;
     EXPECT_EQ(Outcome(c.text, c.separator, value), c.message) << "read as " << value;
+    // A number beyond the double range overflows; anything else is no number.
+    const FailureKind expected =
+        c.message == kOverflow ? FailureKind::Overflow : FailureKind::NotANumber;
+    try {
+        ReadCoefficient(c.text, c.separator);
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), expected);
+    }
 }
 
 std::string FailCaseName(const testing::TestParamInfo<FailCase>& info) {

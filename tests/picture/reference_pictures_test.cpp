@@ -1,0 +1,83 @@
+// Whole pictures drawn by a refresh, compared pixel for pixel with the pictures kept in
+// tests/picture/reference. Each is drawn three times in a row, so that a picture that came out
+// differently the first time, the second time or later would show.
+
+#include "reference_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QLocale>
+#include <QString>
+
+namespace braess::test {
+namespace {
+
+// The German locale the reference pictures were drawn in: the labels write the locale's
+// decimal separator.
+class GermanLocale {
+  public:
+    GermanLocale() : previous_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~GermanLocale() { QLocale::setDefault(previous_); }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+
+  private:
+    QLocale previous_;
+};
+
+QString ReferencePath(const char* name) {
+    return QStringLiteral(BRAESS_REFERENCE_PICTURES "/%1.png").arg(QString::fromLatin1(name));
+}
+
+// Pixels (RGB only) that differ; -1 when the sizes differ.
+long long DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* row1 = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* row2 = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            differing += (row1[x] & 0xFFFFFF) != (row2[x] & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+TEST(ReferencePictures, EveryPictureIsDrawnAsKeptPixelForPixel) {
+    const GermanLocale locale;
+    ASSERT_EQ(QFontInfo(PictureFont(96)).family(), kReferenceFontFamily)
+        << "the reference pictures were drawn in " << kReferenceFontFamily.toStdString();
+    for (const ReferencePicture& picture : ReferencePictures()) {
+        SCOPED_TRACE(picture.name);
+        const QImage expected(ReferencePath(picture.name));
+        ASSERT_FALSE(expected.isNull()) << ReferencePath(picture.name).toStdString();
+        PictureInputs inputs = DefaultPictureInputs();
+        picture.change(inputs);
+        for (const char* drawing : {"first drawing", "second drawing", "third drawing"}) {
+            SCOPED_TRACE(drawing);
+            const QImage drawn = RefreshPicture(inputs, picture.size, kReferenceDecimalSeparator,
+                                                picture.devicePixelRatio);
+            const long long differing = DifferingPixels(drawn, expected);
+            EXPECT_EQ(differing, 0) << "drawn " << drawn.width() << " x " << drawn.height()
+                                    << ", kept " << expected.width() << " x " << expected.height();
+            if (differing != 0) {
+                const QString path = QDir::temp().filePath(
+                    QStringLiteral("braess-%1-drawn.png").arg(QString::fromLatin1(picture.name)));
+                drawn.save(path);
+                ADD_FAILURE() << "the drawn picture is in " << path.toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace braess::test
