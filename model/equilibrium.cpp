@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/extended.h"
 #include "model/failure.h"
 #include "model/loads.h"
 #include "model/stored_double.h"
@@ -9,9 +10,9 @@
 // How the arithmetic is done
 //
 // Every quantity the model keeps (N, s, det, w, v, y, z and each route time) is a double. Between
-// two such stores the whole expression is evaluated in long double, which on x86-64 is the x87
-// extended format (64-bit mantissa, round to nearest, halves to even): every operand is widened
-// to long double before an operation, and StoreDouble rounds the finished expression to double.
+// two such stores the whole expression is evaluated in Extended, the x87 extended format (64-bit
+// mantissa, round to nearest, halves to even; model/extended.h): every operand is widened to
+// Extended before an operation, and StoreDouble rounds the finished expression to double.
 // So a stored value is rounded twice, first to extended by the last operation, then to double;
 // that double rounding is part of the result and must not be "improved" away.
 //
@@ -44,8 +45,6 @@ namespace braess {
 
 namespace {
 
-using Extended = long double;
-
 // numerator / denominator in extended precision, failing as the x87 divider would when the
 // divisor is zero: 0 / 0 is an invalid operation, any other x / 0 a division by zero.
 Extended Quotient(Extended numerator, Extended denominator) {
@@ -71,7 +70,7 @@ EquilibriumResult SolveEquilibrium(const NetworkParameters& parameters) {
 
     // 1. N = drivers / 1000. The divisor is a non-zero constant and |N| < |drivers|, so this
     //    step can neither divide by zero nor overflow.
-    const double totalK = StoreDouble(Extended{parameters.drivers} / 1000.0L);
+    const double totalK = StoreDouble(Extended{parameters.drivers} / Extended{1000});
     const Extended N = totalK;
 
     // 2. BC closed: route ABD as fast as route ACD. The numerator is summed left to right as

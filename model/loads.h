@@ -4,14 +4,15 @@
 // result lines both take their numbers from here.
 
 #include "model/equilibrium.h"
+#include "model/extended.h"
 
 namespace braess {
 
 struct NetworkLoads {
     // Routes. abcd is 0 while the road BC is closed.
-    long double abd, acd, abcd;
+    Extended abd, acd, abcd;
     // Links. bc is 0 while the road BC is closed.
-    long double ab, ac, bd, cd, bc;
+    Extended ab, ac, bd, cd, bc;
 };
 
 // BC closed: ABD s, ACD N - s. BC usable: ABD y - z, ACD N - y, ABCD z; CD carries N - y + z.

@@ -3,8 +3,10 @@
 // rounded to nearest (halves to even); a value beyond the double range fails with
 // "Gleitkommaüberlauf". 1e400L -> throws; 0x1p-1080L -> 0 (underflow passes silently).
 
+#include "model/extended.h"
+
 namespace braess {
 
-double StoreDouble(long double value);
+double StoreDouble(Extended value);
 
 }  // namespace braess

@@ -1,7 +1,6 @@
 #include "picture/format_count.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 namespace braess {
@@ -19,12 +18,12 @@ struct DecimalDigits {
     long exponent = 0;
 };
 
-// std::to_chars rounds correctly (halves of the last digit to even) and, unlike printf, does not
-// follow the C library's locale, so its text always reads "-d.ddddddddddddddddde+XX".
-bool RoundToSignificantDigits(long double value, DecimalDigits& out) {
+// ToCharsScientific rounds correctly (halves of the last digit to even) and, unlike printf, does
+// not follow the C library's locale, so its text always reads "-d.ddddddddddddddddde+XX".
+bool RoundToSignificantDigits(Extended value, DecimalDigits& out) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::scientific, kSignificantDigits - 1);
+    const auto [end, error] =
+        ToCharsScientific(buffer, buffer + sizeof buffer, value, kSignificantDigits - 1);
     if (error != std::errc()) {
         return false;
     }
@@ -102,11 +101,11 @@ std::string WholeNumber(const DecimalDigits& decimal) {
 
 // Infinities and NaNs cannot reach this routine (every fault that could make one is thrown
 // before); should one arrive all the same, it is written "INF", "-INF" or "NAN".
-std::string FormatCount(long double value, std::string_view decimalSeparator) {
-    if (std::isnan(value)) {
+std::string FormatCount(Extended value, std::string_view decimalSeparator) {
+    if (IsNan(value)) {
         return "NAN";
     }
-    if (std::isinf(value)) {
+    if (IsInf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
     DecimalDigits decimal;

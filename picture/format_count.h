@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/extended.h"
+
 namespace braess {
 
-std::string FormatCount(long double value, std::string_view decimalSeparator);
+std::string FormatCount(Extended value, std::string_view decimalSeparator);
 
 }  // namespace braess

@@ -27,7 +27,7 @@ int ArcRise(const FigureLayout& layout) {
 }
 
 struct LinkLabel {
-    long double load;     // thousand cars
+    Extended load;        // thousand cars
     long double centreX;  // exact: may be a half, as 1.5·column
     int top;
 };
@@ -37,7 +37,7 @@ struct LinkLabel {
 void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
     // 1000 × load in extended precision, not first rounded to double: 0.0045 gives "4".
     const GdiText text =
-        GdiLayOutText(canvas, QString::fromStdString(FormatCount(1000.0L * label.load, separator)));
+        GdiLayOutText(canvas, QString::fromStdString(FormatCount(Extended{1000} * label.load, separator)));
     const long double width = text.width;
     const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
     GdiTextOut(canvas, left, label.top, text);
@@ -45,8 +45,9 @@ void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& sep
 
 }  // namespace
 
-int PenWidthFor(long double load) {
-    return ClampToInt(RoundHalfEven(load) + 1.0L);
+int PenWidthFor(Extended load) {
+    // Widened exactly: long double holds every Extended value on the processors we build for.
+    return ClampToInt(RoundHalfEven(ToLongDouble(load)) + 1.0L);
 }
 
 void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2) {

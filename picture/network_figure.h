@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/equilibrium.h"
+#include "model/extended.h"
 #include "picture/figure_layout.h"
 #include "picture/gdi_canvas.h"
 
@@ -21,7 +22,7 @@ void DrawNetworkFigure(QPainter& canvas, const FigureLayout& layout,
 
 // The pen width of a link carrying load thousand cars: round(load) + 1, halves to even.
 // 0 -> 1, 2.5 -> 3, 3.5 -> 5, 2.75 -> 4, -2.5 -> -1 (a negative width leaves the pen as it was).
-int PenWidthFor(long double load);
+int PenWidthFor(Extended load);
 
 // Moves the pen to (x1, y1) and draws a straight line to (x2, y2) with the current pen.
 void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2);

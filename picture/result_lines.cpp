@@ -43,7 +43,7 @@ const char* PrefixOf(Route route) {
 }
 
 // Thousands of cars on the route, in extended precision as the loads are computed.
-long double RouteLoad(const EquilibriumResult& result, Route route) {
+Extended RouteLoad(const EquilibriumResult& result, Route route) {
     switch (route) {
         case Route::ClosedAbd:
             return LoadsFor(result, false).abd;
@@ -56,7 +56,7 @@ long double RouteLoad(const EquilibriumResult& result, Route route) {
         case Route::OpenAbcd:
             return LoadsFor(result, true).abcd;
     }
-    return 0.0L;
+    return Extended{0};
 }
 
 // The canvas as the network figure left it: the result lines change only its font colour.
@@ -85,7 +85,7 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
     const std::string separator = decimalSeparator.toStdString();
     // The cars stay in extended precision: 1000 × load is not rounded to double before it is
     // formatted (a load of 0.0045 thousand is 4 cars, not 5).
-    const long double cars = 1000.0L * RouteLoad(result, route);
+    const Extended cars = Extended{1000} * RouteLoad(result, route);
     return QString::fromUtf8(PrefixOf(route)) +
            QString::fromStdString(FormatCount(cars, separator)) + QStringLiteral(" (") +
            QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/extended.h"
 #include "model/failure.h"
 #include "model/stored_double.h"
 
@@ -103,8 +104,8 @@ double ReadCoefficient(std::string_view text, std::string_view decimalSeparator)
         throw Failure(FailureKind::NotANumber, text);
     }
 
-    // The number is handed to the library in one fixed notation ("0.5e-3"), since
-    // std::from_chars reads '.' whatever the C library's locale says.
+    // The number is handed on in one fixed notation ("0.5e-3"): FromChars, like std::from_chars,
+    // reads '.' whatever the C library's locale says.
     std::string normalized;
     normalized.reserve(parts.whole.size() + parts.fraction.size() + parts.exponent.size() + 5);
     normalized += parts.whole.empty() ? "0" : parts.whole;
@@ -116,11 +117,11 @@ double ReadCoefficient(std::string_view text, std::string_view decimalSeparator)
     }
 
     // First to extended precision, correctly rounded; only then to double, as every stored value.
-    long double magnitude = 0;
+    Extended magnitude = 0;
     const char* const end = normalized.data() + normalized.size();
-    const auto [stop, error] = std::from_chars(normalized.data(), end, magnitude);
+    const auto [stop, error] = FromChars(normalized.data(), end, magnitude);
     if (error == std::errc::result_out_of_range) {
-        // from_chars says "out of range" both when the value is beyond the extended range and
+        // FromChars says "out of range" both when the value is beyond the extended range and
         // when it is too small even for an extended subnormal, and leaves the result unset.
         // The two lie thousands of decades apart, so the decimal exponent tells them apart.
         if (DecimalMagnitude(parts) > 0) {

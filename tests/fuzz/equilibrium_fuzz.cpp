@@ -22,10 +22,10 @@ bool IsFloatingPointMessage(const std::string& message) {
 
 void CheckLoads(const braess::EquilibriumResult& result, bool roadBcUsable) {
     const braess::NetworkLoads loads = braess::LoadsFor(result, roadBcUsable);
-    const long double n = result.totalK;
-    for (const long double load :
+    const braess::Extended n = result.totalK;
+    for (const braess::Extended load :
          {loads.abd, loads.acd, loads.abcd, loads.ab, loads.ac, loads.bd, loads.cd, loads.bc}) {
-        FUZZ_CHECK(std::isfinite(load));
+        FUZZ_CHECK(braess::IsFinite(load));
         if (n >= 0) {
             FUZZ_CHECK(load >= 0 && load <= n);
         }

@@ -123,11 +123,11 @@ void CheckNetwork(const NetworkParameters& p, Tally& tally) {
     } else {
         for (const bool usable : {false, true}) {
             const braess::NetworkLoads loads = braess::LoadsFor(r, usable);
-            for (const long double load : {loads.abd, loads.acd, loads.abcd, loads.ab, loads.ac,
-                                           loads.bd, loads.cd, loads.bc}) {
+            for (const braess::Extended load : {loads.abd, loads.acd, loads.abcd, loads.ab,
+                                                loads.ac, loads.bd, loads.cd, loads.bc}) {
                 EXPECT_TRUE(load >= 0 && load <= n)
                     << Describe(p) << (usable ? ", BC usable" : ", BC closed") << ": load "
-                    << static_cast<double>(load) << " outside [0, " << n << "]";
+                    << braess::ToDouble(load) << " outside [0, " << n << "]";
             }
         }
     }

@@ -1,7 +1,8 @@
 // The model bit for bit against the independent reference (reference_model.h) on many random
 // networks: the same fault, or the same N, s, y, z, the same minutes of every route and the
-// same extended loads. First the reference's own arithmetic is checked against the x87 on
-// single operations, so that a disagreement later points at the model.
+// same extended loads. First the reference's own arithmetic is checked against Extended (the x87,
+// or the software type where long double is another format) on single operations, so that a
+// disagreement later points at the model.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -23,6 +25,7 @@
 namespace {
 
 using braess::EquilibriumResult;
+using braess::Extended;
 using braess::NetworkLoads;
 using braess::NetworkParameters;
 using braess::Route;
@@ -35,30 +38,33 @@ bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool SameBits(long double a, long double b) {
-    // The 10 bytes that hold an x87 value; the rest of the 16 is padding.
-    return std::memcmp(&a, &b, 10) == 0;
+bool SameBits(Extended a, Extended b) {
+    const ExtendedBits x = BitsOf(a);
+    const ExtendedBits y = BitsOf(b);
+    return x.signExponent == y.signExponent && x.significand == y.significand;
 }
 
-std::string Hex(long double value) {
+std::string Hex(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
+    std::snprintf(text, sizeof text, "%a", value);
     return text;
 }
 
-// A random x87 value with an exponent within +-range of 1, mostly with all 64 bits in use.
-long double RandomExtended(Engine& engine, int range) {
+std::string Hex(Extended value) {
+    const ExtendedBits bits = BitsOf(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04x:%016llx", bits.signExponent,
+                  static_cast<unsigned long long>(bits.significand));
+    return text;
+}
+
+// A random extended value with an exponent within +-range of 1, mostly with all 64 bits in use.
+Extended RandomExtended(Engine& engine, int range) {
     const std::uint64_t significand = engine() | (std::uint64_t{1} << 63);
     const auto field =
         static_cast<unsigned>(16383 - range + static_cast<int>(engine() % (2 * range + 1)));
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
     const unsigned top = field | ((engine() & 1) != 0 ? 0x8000u : 0);
-    bytes[8] = static_cast<unsigned char>(top & 0xFF);
-    bytes[9] = static_cast<unsigned char>(top >> 8);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return FromBits(ExtendedBits{static_cast<std::uint16_t>(top), significand});
 }
 
 TEST(ReferenceArithmetic, RoundsSingleOperationsAsTheX87Does) {
@@ -67,15 +73,16 @@ TEST(ReferenceArithmetic, RoundsSingleOperationsAsTheX87Does) {
     for (int i = 0; i < 20000 && mismatches < 10; ++i) {
         // Close exponents make carries and cancellations; far ones make sticky bits.
         const int range = (i % 3 == 0) ? 4 : 1200;
-        const long double a = RandomExtended(engine, range);
-        long double b = RandomExtended(engine, range);
+        const Extended a = RandomExtended(engine, range);
+        Extended b = RandomExtended(engine, range);
         if (i % 7 == 0) {
-            b = -a * (1 + static_cast<long double>(engine() % 5) * 0x1p-63L);  // near cancellation
+            // near cancellation
+            b = -a * (Extended{1} + Extended(static_cast<int>(engine() % 5)) * Extended{0x1p-63});
         }
-        const Dyadic da = FromLongDouble(a), db = FromLongDouble(b);
+        const Dyadic da = FromExtended(a), db = FromExtended(b);
         const struct {
             const char* name;
-            long double hardware;
+            Extended hardware;
             Rounded reference;
         } checks[] = {
             {"+", a + b, RoundToFormat(ExactSum(da, db), kExtended)},
@@ -85,7 +92,7 @@ TEST(ReferenceArithmetic, RoundsSingleOperationsAsTheX87Does) {
         };
         for (const auto& check : checks) {
             ASSERT_FALSE(check.reference.overflow);
-            const long double reference = ToLongDouble(check.reference.value);
+            const Extended reference = ToExtended(check.reference.value);
             if (!SameBits(reference, check.hardware)) {
                 ++mismatches;
                 ADD_FAILURE() << Hex(a) << " " << check.name << " " << Hex(b) << ": x87 "
@@ -93,10 +100,10 @@ TEST(ReferenceArithmetic, RoundsSingleOperationsAsTheX87Does) {
             }
         }
         // Storing as double, including subnormal results, underflow to zero and overflow.
-        const long double stored = a * 0x1p-1000L * static_cast<long double>(i % 3);
-        for (const long double value : {a, stored, a * 0x1p-1040L, a * 0x1p+1000L}) {
-            const Rounded reference = RoundToFormat(FromLongDouble(value), kDouble);
-            const double hardware = static_cast<double>(value);
+        const Extended stored = a * Extended{0x1p-1000} * Extended(i % 3);
+        for (const Extended value : {a, stored, a * Extended{0x1p-1040}, a * Extended{0x1p+1000}}) {
+            const Rounded reference = RoundToFormat(FromExtended(value), kDouble);
+            const double hardware = braess::ToDouble(value);
             if (reference.overflow) {
                 EXPECT_TRUE(std::isinf(hardware)) << Hex(value);
             } else {
@@ -114,8 +121,8 @@ TEST(ReferenceArithmetic, TwiceRoundedQuotientsOfSmallFractions) {
     EXPECT_EQ(TwiceRoundedQuotient(-1, 3), -0x1.5555555555555p-2);
     // 2^-1075 rounds to an even zero once stored; 2^-1075 · (1 + 2^-60) to the smallest double
     // only through the sticky bit kept in extended.
-    EXPECT_EQ(ToDouble(RoundToFormat(FromLongDouble(0x1p-1075L), kDouble).value), 0.0);
-    EXPECT_EQ(ToDouble(RoundToFormat(FromLongDouble(0x1.000000000000001p-1075L), kDouble).value),
+    EXPECT_EQ(ToDouble(RoundToFormat(FromExtended(0x1p-1075L), kDouble).value), 0.0);
+    EXPECT_EQ(ToDouble(RoundToFormat(FromExtended(0x1.000000000000001p-1075L), kDouble).value),
               0x1p-1074);
 }
 
@@ -179,7 +186,7 @@ bool AgreesWithReference(const NetworkParameters& parameters, std::map<std::stri
         const NetworkLoads reference = ReferenceLoads(result, usable);
         const struct {
             const char* name;
-            long double model, reference;
+            Extended model, reference;
         } loads[] = {{"ABD", model.abd, reference.abd},    {"ACD", model.acd, reference.acd},
                      {"ABCD", model.abcd, reference.abcd}, {"AB", model.ab, reference.ab},
                      {"AC", model.ac, reference.ac},       {"BD", model.bd, reference.bd},
@@ -198,13 +205,19 @@ bool AgreesWithReference(const NetworkParameters& parameters, std::map<std::stri
 
 // Enough networks that a rounding step done in the wrong place or order, which changes a stored
 // double only when an extended result lies next to a halfway point between two doubles, shows.
-constexpr int kNetworks = 200000;
+// BRAESS_REFERENCE_NETWORKS sets a smaller number for runs under an emulator (scripts/cross-test),
+// where the same networks are also compared with the native build's answers.
+int NetworkCount() {
+    const char* count = std::getenv("BRAESS_REFERENCE_NETWORKS");
+    return count != nullptr ? std::atoi(count) : 200000;
+}
 
 TEST(Model, AgreesBitForBitWithTheExactReference) {
     Engine engine(7);
     std::map<std::string, int> tally;
     int differences = 0;
-    for (int i = 0; i < kNetworks && differences < 10; ++i) {
+    const int networks = NetworkCount();
+    for (int i = 0; i < networks && differences < 10; ++i) {
         if (!AgreesWithReference(RandomNetwork(engine), tally)) {
             ++differences;
         }

@@ -207,18 +207,51 @@ Dyadic FromDouble(double value) {
     return Normalized(Dyadic{negative, Natural(fraction), exponent});
 }
 
-Dyadic FromLongDouble(long double value) {
-    // x87 extended: 64-bit significand with explicit integer bit, then 15 exponent bits and
-    // the sign, little endian.
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    const unsigned top = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
+namespace {
+
+// The x87 layout from either representation of Extended; on x86 long double holds it in its
+// first 10 bytes.
+[[maybe_unused]] ExtendedBits Layout(long double value) {
+    ExtendedBits bits{};
+    std::memcpy(&bits.significand, &value, 8);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
+    return bits;
+}
+[[maybe_unused]] void Assign(ExtendedBits bits, long double& value) {
+    value = 0;
+    std::memcpy(&value, &bits.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signExponent, 2);
+}
+#if defined(__SIZEOF_INT128__)
+[[maybe_unused]] ExtendedBits Layout(braess::SoftExtended value) {
+    return ExtendedBits{value.signExponent(), value.significand()};
+}
+[[maybe_unused]] void Assign(ExtendedBits bits, braess::SoftExtended& value) {
+    value = braess::SoftExtended::FromBits(bits.signExponent, bits.significand);
+}
+#endif
+
+}  // namespace
+
+ExtendedBits BitsOf(braess::Extended value) {
+    return Layout(value);
+}
+
+braess::Extended FromBits(ExtendedBits bits) {
+    braess::Extended value{};
+    Assign(bits, value);
+    return value;
+}
+
+Dyadic FromExtended(braess::Extended value) {
+    // x87 extended: 64-bit significand with explicit integer bit, 15 exponent bits and the sign.
+    const ExtendedBits bits = BitsOf(value);
+    const std::uint64_t significand = bits.significand;
+    const unsigned top = bits.signExponent;
     const bool negative = (top & 0x8000u) != 0;
     const auto field = static_cast<std::int64_t>(top & 0x7FFFu);
     if (field == 0x7FFF) {
-        throw std::logic_error("FromLongDouble: not finite");
+        throw std::logic_error("FromExtended: not finite");
     }
     const std::int64_t exponent = (field == 0 ? 1 : field) - 16383 - 63;
     return Normalized(Dyadic{negative, Natural(significand), exponent});
@@ -355,29 +388,23 @@ double ToDouble(const Dyadic& value) {
     return std::bit_cast<double>(bits);
 }
 
-long double ToLongDouble(const Dyadic& value) {
+braess::Extended ToExtended(const Dyadic& value) {
     const Rounded check = RoundToFormat(value, kExtended);
     if (check.overflow || CompareValues(check.value, value) != 0) {
-        throw std::logic_error("ToLongDouble: not an extended value");
+        throw std::logic_error("ToExtended: not an extended value");
     }
     std::uint64_t significand = 0;
     unsigned top16 = value.negative ? 0x8000u : 0;
     if (!IsZero(value)) {
         const std::int64_t top = value.exponent + value.magnitude.BitLength() - 1;
         if (top < -16382) {
-            throw std::logic_error("ToLongDouble: subnormal values are not needed here");
+            throw std::logic_error("ToExtended: subnormal values are not needed here");
         }
         significand =
             value.magnitude.ShiftedLeft(63 - (value.magnitude.BitLength() - 1)).ToUint64();
         top16 |= static_cast<unsigned>(top + 16383);
     }
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    bytes[8] = static_cast<unsigned char>(top16 & 0xFF);
-    bytes[9] = static_cast<unsigned char>(top16 >> 8);
-    long double result;
-    std::memcpy(&result, bytes, sizeof result);
-    return result;
+    return FromBits(ExtendedBits{static_cast<std::uint16_t>(top16), significand});
 }
 
 }  // namespace braess_test

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/extended.h"
+
 namespace braess_test {
 
 // A natural number of any size.
@@ -46,7 +48,7 @@ struct Dyadic {
 };
 
 Dyadic FromDouble(double value);
-Dyadic FromLongDouble(long double value);  // finite values only
+Dyadic FromExtended(braess::Extended value);  // finite values only
 Dyadic FromInteger(std::int64_t value);
 bool IsZero(const Dyadic& value);
 
@@ -82,6 +84,14 @@ Rounded RoundedQuotient(const Dyadic& a, const Dyadic& b, Format format);
 
 // Conversions of values that the target format represents exactly.
 double ToDouble(const Dyadic& value);
-long double ToLongDouble(const Dyadic& value);
+braess::Extended ToExtended(const Dyadic& value);
+
+// The x87 layout of an extended value: sign and biased exponent, significand with integer bit.
+struct ExtendedBits {
+    std::uint16_t signExponent;
+    std::uint64_t significand;
+};
+ExtendedBits BitsOf(braess::Extended value);
+braess::Extended FromBits(ExtendedBits bits);
 
 }  // namespace braess_test

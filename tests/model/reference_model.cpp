@@ -150,7 +150,7 @@ ReferenceMinutes ReferenceRouteMinutes(const braess::NetworkParameters& p,
 braess::NetworkLoads ReferenceLoads(const braess::EquilibriumResult& result, bool roadBcUsable) {
     const X N = Of(result.totalK), s = Of(result.closedAbd), y = Of(result.openAb),
             z = Of(result.openBc);
-    const auto L = [](const X& x) { return ToLongDouble(x.value); };
+    const auto L = [](const X& x) { return ToExtended(x.value); };
     if (!roadBcUsable) {
         return braess::NetworkLoads{.abd = L(s),
                                     .acd = L(N - s),

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,7 +19,7 @@ constexpr const char* kArabicSeparator = "\xD9\xAB";  // U+066B, two bytes in UT
 
 struct FormatCase {
     std::string name;
-    long double value;
+    Extended value;
     std::string separator;
     std::string expected;
 };
@@ -30,9 +29,11 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
 }
 
 std::vector<FormatCase> WholeNumberCases() {
-    const long double below2750_5 = std::nextafter(2750.5L, 0.0L);  // 2750.5 - 2^-52
-    const long double above2750_5 = std::nextafter(2750.5L, 3000.0L);
-    const long double belowHalf = std::nextafter(0.5L, 0.0L);  // 0.5 - 2^-65
+    // The extended neighbours (64-bit significand), written out so that they are the same
+    // values wherever long double has another format.
+    const long double below2750_5 = 2750.5L - 0x1p-52L;
+    const long double above2750_5 = 2750.5L + 0x1p-52L;
+    const long double belowHalf = 0.5L - 0x1p-65L;
     return {
         // The example of the route lines: halves go away from zero, not to even.
         {"Half2750_5", 2750.5L, ",", "2751"},
@@ -79,7 +80,7 @@ std::vector<FormatCase> WholeNumberCases() {
         {"SmallNegative", -0.05L, ",", "0"},
         {"Tiny", 1e-30L, ",", "0"},
         {"NegativeTinyExtended", -1e-4000L, ",", "0"},
-        {"SmallestSubnormal", std::numeric_limits<long double>::denorm_min(), ",", "0"},
+        {"SmallestSubnormal", std::numeric_limits<Extended>::denorm_min(), ",", "0"},
         {"NineTenths", 0.9L, ",", "1"},
         {"NegativeNineTenths", -0.9L, ",", "-1"},
         // Minutes are doubles.
@@ -122,8 +123,9 @@ std::vector<FormatCase> ExponentFormCases() {
         {"Extended1E4000", 1e4000L, ",", "1E4000"},
         {"NegativeExtended1_5E4000", -1.5e4000L, ",", "-1,5E4000"},
         // 1.18973149535723176502...E4932, the 18th digit rounded up.
-        {"LargestExtended", LDBL_MAX, ",", "1,18973149535723177E4932"},
-        {"NegativeLargestExtended", -LDBL_MAX, ".", "-1.18973149535723177E4932"},
+        {"LargestExtended", std::numeric_limits<Extended>::max(), ",", "1,18973149535723177E4932"},
+        {"NegativeLargestExtended", -std::numeric_limits<Extended>::max(), ".",
+         "-1.18973149535723177E4932"},
     };
 }
 
