@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "model/failure.h"
@@ -314,6 +315,10 @@ QWidget* Tpformx11::MoveFocus(bool forward) {
 }
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        CentreWithItsFrame();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -405,6 +410,28 @@ void Tpformx11::showEvent(QShowEvent* event) {
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    }
+    // The frame's size is known only once the window manager has framed the window.
+    windowHandle()->installEventFilter(this);
+}
+
+void Tpformx11::CentreWithItsFrame() {
+    // A window manager on X puts its frame round the window only when the window is mapped, so
+    // on first showing the window was centred by its own size. At its first exposure the frame
+    // is there: the window, frame included, is centred once more (a few pixels' move).
+    if (centredWithFrame_ || !windowHandle()->isExposed()) {
+        return;
+    }
+    centredWithFrame_ = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect frame = frameGeometry();
+        const QPoint centred = CentredPosition(screen->geometry(), frame.size());
+        if (frame.topLeft() != centred) {
+            move(centred);
+        }
     }
 }
 

@@ -66,6 +66,8 @@ class Tpformx11 : public QWidget {
     QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
+    // Centres the window once more when its frame first becomes known (see the source).
+    void CentreWithItsFrame();
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
@@ -78,6 +80,7 @@ class Tpformx11 : public QWidget {
     PictureArea* pictureArea_ = nullptr;             // PB4
     FailureReports failureReports_;
     bool centred_ = false;
+    bool centredWithFrame_ = false;
 };
 
 }  // namespace braess
