@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QExposeEvent>
 #include <QApplication>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
