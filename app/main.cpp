@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/display_failure.h"
 #include "app/font_warm_up.h"
 #include "window/application_title.h"
 #include "window/main_window.h"
@@ -47,7 +48,9 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     braess::FontWarmUp fonts;
+    braess::DisplayFailure displayFailure;  // a display that does not answer: one line, status 1
     QApplication application(argc, argv);
+    displayFailure.Reached();
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
     fonts.Finish();
 
