@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Starts the built program under a real window manager (openbox) on Xvfb, 1280 x 1024, and checks
+# through X and the screen's pixels what a user sees:
+#   1. the window, measured with the frame the window manager put round it, stands centred;
+#   2. it has the keyboard focus, on R2: Left checks R1 (the usable-road picture), Right R2 again;
+#   3. a value typed into ed1 changes nothing, until the window is minimised and restored: then
+#      the picture shows it;
+#   4. the same with a window laid over the picture area and taken away again;
+#   5. the window manager does not maximise the window (it has no maximise button and a fixed
+#      size) and leaves it as it was.
+# Always stops the program, the window manager and the X server again.
+#   window_manager.sh <braess> <wm_check> <folder for images on failure>
+set -euo pipefail
+braess=$1
+check=$2
+images=$3
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+scratch=$(mktemp -d)
+xvfb_pid=""
+wm=""
+program=""
+cleanup() {
+    local status=$?
+    set +e
+    [[ -n $program ]] && stop_process "$program"
+    [[ -n $wm ]] && stop_process "$wm"
+    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+# Polls a command for up to $1 seconds until it succeeds.
+within() {
+    local seconds=$1
+    shift
+    for _ in $(seq 1 $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+start_xvfb "$scratch"
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+echo "display $DISPLAY"
+# openbox with its default configuration, none of the user's.
+mkdir -p "$scratch/config"
+XDG_CONFIG_HOME=$scratch/config openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+within 30 wm_running || { cat "$scratch/openbox.log"; fail "openbox did not start"; }
+echo "window manager: openbox $(openbox --version | head -n 1 | awk '{print $2}')"
+
+"$braess" >"$scratch/braess.log" 2>&1 &
+program=$!
+wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }
+id=$(xwininfo -name "Braess-Paradoxon" | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+
+# 1. The frame: the window manager's _NET_FRAME_EXTENTS (left, right, top, bottom) round the
+#    window's own area.
+value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
+measure() {
+    info=$(xwininfo -id "$id")
+    left=$(value "Absolute upper-left X")
+    top=$(value "Absolute upper-left Y")
+    width=$(value "Width")
+    height=$(value "Height")
+    map_state=$(sed -n 's/^ *Map State: *//p' <<<"$info")
+    IFS=', ' read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
+    frame_left=$((left - ${fl:-0}))
+    frame_top=$((top - ${ft:-0}))
+    frame_width=$((width + ${fl:-0} + ${fr:-0}))
+    frame_height=$((height + ${ft:-0} + ${fb:-0}))
+}
+centred() {
+    measure
+    [[ -n ${fl:-} && $frame_left -eq $(((1280 - frame_width) / 2)) &&
+        $frame_top -eq $(((1024 - frame_height) / 2)) ]]
+}
+within 10 centred || true
+measure
+echo "window: ${width}x${height} at $left,$top; frame $fl, $fr, $ft, $fb:" \
+    "${frame_width}x${frame_height} at $frame_left,$frame_top"
+[[ $width == 913 && $height == 613 ]] || fail "the window's own area is not 913 x 613"
+[[ ${ft:-0} -gt 0 ]] || fail "the window manager put no title bar round the window"
+centred || fail "the frame is not centred: expected at $(((1280 - frame_width) / 2)),$(((1024 - frame_height) / 2))"
+echo "ok: the window with its frame stands centred"
+picture=("$((left + 225))" "$top" "$images")
+"$check" shows 30 "${picture[@]}" first-picture
+
+# 2. The keyboard focus: the window manager gave it to the window, and the window to R2.
+focused() { [[ $(xdotool getwindowfocus) == $((id)) ]]; }
+within 10 focused || fail "the window does not have the keyboard focus"
+echo "ok: the window has the keyboard focus"
+xdotool key Left
+"$check" shows 10 "${picture[@]}" left-on-r2 usable ||
+    fail "Left did not check R1: the focus was not on R2"
+xdotool key Right
+"$check" shows 10 "${picture[@]}" right-on-r1
+echo "ok: the focus was on R2"
+
+# 3. Typing alone refreshes nothing; minimising and restoring does. Tab goes from R2 to ed1 and
+#    selects its text.
+xdotool key Tab
+xdotool type 30
+"$check" keeps 1 "${picture[@]}" typed-30
+xdotool windowminimize "$id"
+unmapped() { measure; [[ $map_state == IsUnMapped ]]; }
+within 10 unmapped || fail "the window manager did not minimise the window"
+echo "minimised: $(xprop -id "$id" _NET_WM_STATE)"
+xdotool windowactivate "$id"
+viewable() { measure; [[ $map_state == IsViewable ]]; }
+within 10 viewable || fail "the window manager did not restore the window"
+echo "restored"
+"$check" shows 10 "${picture[@]}" restored ed1=30 ||
+    fail "restoring the window did not refresh the picture with the value typed before"
+echo "ok: restoring from minimised refreshed the picture with ed1 = 30"
+
+# 4. A window over the whole picture area, taken away again. It takes no focus, so that nothing
+#    but the exposure can refresh the picture.
+within 10 focused || fail "the window did not get the keyboard focus back"
+xdotool key ctrl+a
+xdotool type 40
+"$check" keeps 1 "${picture[@]}" typed-40 ed1=30
+"$check" cover "${picture[0]}" "${picture[1]}" 688 613
+"$check" shows 10 "${picture[@]}" uncovered ed1=40 ||
+    fail "uncovering the picture area did not refresh it with the value typed before"
+echo "ok: uncovering the picture area refreshed it with ed1 = 40"
+
+# 5. Maximising: the window offers no maximise action, and a request to maximise it is refused.
+actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+echo "$actions"
+grep -q "MAXIMIZE" <<<"$actions" && fail "the window manager offers to maximise the window"
+wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
+sleep 1
+state=$(xprop -id "$id" _NET_WM_STATE)
+measure
+echo "after a request to maximise: $state; ${width}x${height} at $left,$top"
+grep -q "MAXIMIZED" <<<"$state" && fail "the window was maximised"
+[[ $width == 913 && $height == 613 ]] || fail "the window's size changed"
+"$check" keeps 1 "${picture[@]}" not-maximised ed1=40
+echo "ok: the window manager refused to maximise the window, which kept its size and picture"
