@@ -315,7 +315,9 @@ QWidget* Tpformx11::MoveFocus(bool forward) {
 }
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+         event->type() == QEvent::FocusIn)) {
         CentreWithItsFrame();
         return QWidget::eventFilter(watched, event);
     }
@@ -417,17 +419,22 @@ void Tpformx11::showEvent(QShowEvent* event) {
 
 void Tpformx11::CentreWithItsFrame() {
     // A window manager on X puts its frame round the window only when the window is mapped, so
-    // on first showing the window was centred by its own size. At its first exposure the frame
-    // is there: the window, frame included, is centred once more (a few pixels' move).
+    // on first showing the window was centred by its own size. The frame becomes known a moment
+    // later: at the first exposure, or the window manager's move or focus after it. Then the
+    // window, frame included, is centred once more (a few pixels' move). Without a window
+    // manager there is no frame, and the first centring stands.
     if (centredWithFrame_ || !windowHandle()->isExposed()) {
         return;
+    }
+    const QRect frame = frameGeometry();
+    if (frame.size() == size()) {
+        return;  // no frame (yet)
     }
     centredWithFrame_ = true;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect frame = frameGeometry();
         const QPoint centred = CentredPosition(screen->geometry(), frame.size());
         if (frame.topLeft() != centred) {
             move(centred);

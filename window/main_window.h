@@ -66,7 +66,8 @@ class Tpformx11 : public QWidget {
     QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
-    // Centres the window once more when its frame first becomes known (see the source).
+    // Centres the window once more, frame included, when a window manager's frame first
+    // becomes known (see the source).
     void CentreWithItsFrame();
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
