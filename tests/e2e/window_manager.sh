@@ -7,7 +7,8 @@
 #      the picture shows it;
 #   4. the same with a window laid over the picture area and taken away again;
 #   5. the window manager does not maximise the window (it has no maximise button and a fixed
-#      size) and leaves it as it was.
+#      size) and leaves it as it was;
+#   6. opened maximised by the window manager's rule, the window frees its size.
 # Always stops the program, the window manager and the X server again.
 #   window_manager.sh <braess> <wm_check> <folder for images on failure>
 set -euo pipefail
@@ -147,3 +148,32 @@ grep -q "MAXIMIZED" <<<"$state" && fail "the window was maximised"
 [[ $width == 913 && $height == 613 ]] || fail "the window's size changed"
 "$check" keeps 1 "${picture[@]}" not-maximised ed1=40
 echo "ok: the window manager refused to maximise the window, which kept its size and picture"
+
+# 6. Opened maximised, by openbox's own rule for the program's windows (X has no other way to
+#    start a program maximised): openbox marks the window maximised, and the program then frees
+#    its fixed size, so that the window may fill the screen. openbox worked out the maximised
+#    geometry while the size was still fixed and does not work it out again when it is freed:
+#    the window keeps its size. That is printed, not checked.
+stop_process "$program" || true
+program=""
+stop_process "$wm" || true
+mkdir -p "$scratch/maximised/openbox"
+sed 's#<applications>#<applications><application name="braess"><maximized>yes</maximized></application>#' \
+    /etc/xdg/openbox/rc.xml >"$scratch/maximised/openbox/rc.xml"
+grep -q 'application name="braess"' "$scratch/maximised/openbox/rc.xml" ||
+    fail "openbox's configuration has no <applications> section to add the rule to"
+XDG_CONFIG_HOME=$scratch/maximised openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm=$!
+within 30 wm_running || { cat "$scratch/openbox.log"; fail "openbox did not start again"; }
+"$braess" >"$scratch/braess.log" 2>&1 &
+program=$!
+wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }
+id=$(xwininfo -name "Braess-Paradoxon" | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+maximised() { xprop -id "$id" _NET_WM_STATE | grep -q "MAXIMIZED_VERT.*MAXIMIZED_HORZ"; }
+within 10 maximised || fail "openbox did not open the window maximised"
+freed() { ! xprop -id "$id" WM_NORMAL_HINTS | grep -q "maximum size"; }
+within 10 freed || fail "the maximised window kept its fixed size: $(xprop -id "$id" WM_NORMAL_HINTS)"
+measure
+echo "opened maximised: $(xprop -id "$id" _NET_WM_STATE); no maximum size;" \
+    "the window is ${width}x${height} at $left,$top on a 1280 x 1024 screen"
+echo "ok: opened maximised, the window's size is free"
