@@ -87,12 +87,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 QString UnreachableDisplayLine(const QString& display, const QString& waylandDisplay,
                                const QString& platform) {
     QString reason;
-    if (!display.isEmpty()) {
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) {
+        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
+    } else if (!display.isEmpty()) {
         reason = QStringLiteral("DISPLAY=%1 antwortet nicht").arg(display);
     } else if (!waylandDisplay.isEmpty()) {
         reason = QStringLiteral("WAYLAND_DISPLAY=%1 antwortet nicht").arg(waylandDisplay);
     } else {
-        reason = QStringLiteral("QT_QPA_PLATFORM=%1").arg(platform);
+        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
     }
     return QStringLiteral("braess: kein Bildschirm erreichbar (%1)").arg(reason);
 }

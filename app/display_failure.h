@@ -9,10 +9,11 @@
 
 namespace braess {
 
-// The line for a display that could not be reached, named by the environment as it is: by
-// DISPLAY, else WAYLAND_DISPLAY, else the Qt platform asked for.
+// The line for a display that could not be reached, named by the environment as it is: the Qt
+// platform asked for when it is not X11's, else DISPLAY, else WAYLAND_DISPLAY.
 //   DISPLAY ":4711" -> "braess: kein Bildschirm erreichbar (DISPLAY=:4711 antwortet nicht)"
-//   QT_QPA_PLATFORM "vnc" alone -> "braess: kein Bildschirm erreichbar (QT_QPA_PLATFORM=vnc)"
+//   QT_QPA_PLATFORM "wayland" -> "braess: kein Bildschirm erreichbar (QT_QPA_PLATFORM=wayland
+//   ließ sich nicht starten)"
 QString UnreachableDisplayLine(const QString& display, const QString& waylandDisplay,
                                const QString& platform);
 
