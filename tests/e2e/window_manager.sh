@@ -8,7 +8,10 @@
 #   4. the same with a window laid over the picture area and taken away again;
 #   5. the window manager does not maximise the window (it has no maximise button and a fixed
 #      size) and leaves it as it was;
-#   6. opened maximised by the window manager's rule, the window frees its size.
+#   6. an error box shows the typed text "<b>x</b>y" as plain text;
+#   7. a failing restore paints the picture area white and shows one box, and closing the box
+#      sets off no other;
+#   8. opened maximised by the window manager's rule, the window frees its size.
 # Always stops the program, the window manager and the X server again.
 #   window_manager.sh <braess> <wm_check> <folder for images on failure>
 set -euo pipefail
@@ -149,7 +152,58 @@ grep -q "MAXIMIZED" <<<"$state" && fail "the window was maximised"
 "$check" keeps 1 "${picture[@]}" not-maximised ed1=40
 echo "ok: the window manager refused to maximise the window, which kept its size and picture"
 
-# 6. Opened maximised, by openbox's own rule for the program's windows (X has no other way to
+# 6. An error box shows the typed text as plain text: with "<b>x</b>y" in ed1 a click on
+#    "Berechnung" opens a box, captioned with the program's title, that shows the tags as typed.
+#    (Closing it uncovers part of the picture area, whose repaint fails in the same way: that
+#    part turns white, without a box.)
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+ed1=("$((left + 68 + 24))" "$((top + 348 + 11))")
+d5=("$((left + 24 + 84))" "$((top + 552 + 12))")
+box_id() { xdotool search --onlyvisible --name '^braess$' 2>/dev/null | head -n 1; }
+boxes() { xdotool search --onlyvisible --name '^braess$' 2>/dev/null | wc -l; }
+box_open() { [[ $(boxes) -gt 0 ]]; }
+box_closed() { [[ $(boxes) -eq 0 ]]; }
+click_at "${ed1[@]}"
+xdotool key ctrl+a
+xdotool type '<b>x</b>y'
+click_at "${d5[@]}"
+within 10 box_open || fail "no error box appeared"
+info=$(xwininfo -id "$(box_id)")
+box=("$(value "Absolute upper-left X")" "$(value "Absolute upper-left Y")" "$(value "Width")"
+     "$(value "Height")")
+echo "error box: ${box[2]}x${box[3]} at ${box[0]},${box[1]}"
+"$check" text 10 "${box[@]}" "'<b>x</b>y' ist kein gültiger Gleitkommawert." "$images" ||
+    fail "the box does not show the text as typed"
+xdotool key Return
+within 10 box_closed || fail "the box did not close"
+echo "ok: the box showed the typed text as plain text"
+
+# 7. A failing exposure: with "abc" in ed1, minimising and restoring leaves the picture area
+#    white and reports the failure in one box; closing it uncovers the area, which fails again
+#    in the same way and reports nothing more.
+click_at "${ed1[@]}"
+xdotool key ctrl+a
+xdotool type abc
+xdotool windowminimize "$id"
+within 10 unmapped || fail "the window manager did not minimise the window"
+xdotool windowactivate "$id"
+within 10 viewable || fail "the window manager did not restore the window"
+within 10 box_open || fail "the failed refresh was not reported"
+echo "boxes open: $(boxes)"
+info=$(xwininfo -id "$(box_id)")
+box=("$(value "Absolute upper-left X")" "$(value "Absolute upper-left Y")" "$(value "Width")"
+     "$(value "Height")")
+"$check" text 10 "${box[@]}" "'abc' ist kein gültiger Gleitkommawert." "$images" ||
+    fail "the box does not report ed1"
+xdotool key Return
+within 10 box_closed || fail "the box did not close"
+sleep 2
+[[ $(boxes) -eq 0 ]] || fail "closing the box set off another box"
+"$check" keeps 1 "${picture[@]}" after-box white ||
+    fail "the picture area is not white after the failed restore and the box"
+echo "ok: the failed restore painted white and showed one box, and closing it showed no other"
+
+# 8. Opened maximised, by openbox's own rule for the program's windows (X has no other way to
 #    start a program maximised): openbox marks the window maximised, and the program then frees
 #    its fixed size, so that the window may fill the screen. openbox worked out the maximised
 #    geometry while the size was still fixed and does not work it out again when it is freed:
