@@ -53,10 +53,6 @@ void PictureArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-}  // namespace braess
-
-namespace braess {
-
 void PictureArea::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The top-level window exists once the area is shown; installing again changes nothing.

@@ -94,7 +94,11 @@ echo "window: ${width}x${height} at $left,$top; frame $fl, $fr, $ft, $fb:" \
     "${frame_width}x${frame_height} at $frame_left,$frame_top"
 [[ $width == 913 && $height == 613 ]] || fail "the window's own area is not 913 x 613"
 [[ ${ft:-0} -gt 0 ]] || fail "the window manager put no title bar round the window"
-centred || fail "the frame is not centred: expected at $(((1280 - frame_width) / 2)),$(((1024 - frame_height) / 2))"
+centred || {
+    xprop -id "$id" WM_NORMAL_HINTS
+    cat "$scratch/braess.log"
+    fail "the frame is not centred: expected at $(((1280 - frame_width) / 2)),$(((1024 - frame_height) / 2))"
+}
 echo "ok: the window with its frame stands centred"
 picture=("$((left + 225))" "$top" "$images")
 "$check" shows 30 "${picture[@]}" first-picture
