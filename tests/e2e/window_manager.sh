@@ -243,7 +243,12 @@ program=$!
 wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }
 id=$(xwininfo -name "Braess-Paradoxon" | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 maximised() { xprop -id "$id" _NET_WM_STATE | grep -q "MAXIMIZED_VERT.*MAXIMIZED_HORZ"; }
-within 10 maximised || fail "openbox did not open the window maximised"
+within 10 maximised || {
+    xprop -id "$id" _NET_WM_STATE WM_CLASS WM_NORMAL_HINTS
+    xwininfo -id "$id" | grep -E "Map State|Width|Height"
+    cat "$scratch/openbox.log"
+    fail "openbox did not open the window maximised"
+}
 freed() { ! xprop -id "$id" WM_NORMAL_HINTS | grep -q "maximum size"; }
 within 10 freed || fail "the maximised window kept its fixed size: $(xprop -id "$id" WM_NORMAL_HINTS)"
 measure
