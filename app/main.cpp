@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "window/application_title.h"
 #include "window/german_qt_texts.h"
 #include "window/main_window.h"
@@ -52,7 +53,9 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
+    braess::DisplayFailure displayFailure;  // a display that does not answer: one line, status 1
     QApplication application(argc, argv);
+    displayFailure.Reached();
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
     braess::InstallGermanQtTexts();  // Qt's own menus and buttons in German too
     SetWindowIcon();

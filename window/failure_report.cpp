@@ -15,6 +15,8 @@ QString FailureBoxText(const QString& message) {
 void ShowFailureBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), FailureBoxText(message),
                     QMessageBox::Ok, parent);
+    // The message quotes what the user typed: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -14,7 +14,8 @@ namespace braess {
 // "Ende." -> "Ende.", "" -> "".
 QString FailureBoxText(const QString& message);
 
-// Shows the box and returns when it is closed. Never call it inside a paint event.
+// Shows the box and returns when it is closed; its text is plain text, shown character for
+// character ("'<b>x</b>y' ist ..." keeps its tags). Never call it inside a paint event.
 void ShowFailureBox(QWidget* parent, const QString& message);
 
 // Which failures are reported. A failed click or change is always reported. A failed repaint

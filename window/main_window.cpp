@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMargins>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "model/failure.h"
@@ -318,6 +320,12 @@ QWidget* Tpformx11::MoveFocus(bool forward) {
 }
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+         event->type() == QEvent::FocusIn)) {
+        CentreWithItsFrame();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -409,6 +417,37 @@ void Tpformx11::showEvent(QShowEvent* event) {
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    }
+    // The frame's size is known only once the window manager has framed the window.
+    windowHandle()->installEventFilter(this);
+}
+
+void Tpformx11::CentreWithItsFrame() {
+    // A window manager on X puts its frame round the window only when the window is mapped, so
+    // on first showing the window was centred by its own size. The frame becomes known a moment
+    // later: at the first exposure, or when the window manager moves or focuses the window. Then
+    // the window, frame included, is centred once more (a few pixels' move). Without a window
+    // manager there is no frame, and the first centring stands.
+    if (centredWithFrame_ || !windowHandle()->isExposed()) {
+        return;
+    }
+    // Read from the window system each time: a frame measured while the window manager was
+    // still building it (a frame of 1 x 1 pixels round the window) gives negative margins.
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
+        margins.bottom() < 0) {
+        return;  // no frame, or not yet a whole one
+    }
+    centredWithFrame_ = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QPoint frame = CentredPosition(screen->geometry(), size().grownBy(margins));
+        const QPoint inside = frame + QPoint(margins.left(), margins.top());
+        if (geometry().topLeft() != inside) {
+            setGeometry(QRect(inside, size()));  // the window's own area, without the frame
+        }
     }
 }
 

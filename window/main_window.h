@@ -66,6 +66,9 @@ class Tpformx11 : public QWidget {
     QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
+    // Centres the window once more, frame included, when a window manager's frame first
+    // becomes known (see the source).
+    void CentreWithItsFrame();
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
@@ -78,6 +81,7 @@ class Tpformx11 : public QWidget {
     PictureArea* pictureArea_ = nullptr;             // PB4
     FailureReports failureReports_;
     bool centred_ = false;
+    bool centredWithFrame_ = false;
 };
 
 }  // namespace braess

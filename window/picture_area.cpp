@@ -1,7 +1,10 @@
 #include "window/picture_area.h"
 
+#include <QExposeEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
 #include <utility>
 
 #include "window/refresh.h"
@@ -12,6 +15,10 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted by paintEvent, in one copy.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Straßennetz mit Ergebnis"));
+}
+
+QRegion ExposedPart(const QRegion& windowRegion, const QPoint& origin, const QSize& size) {
+    return windowRegion.translated(-origin) & QRect(QPoint(0, 0), size);
 }
 
 void PictureArea::SetRepaintHandler(RepaintHandler handler) {
@@ -57,6 +64,36 @@ void PictureArea::paintEvent(QPaintEvent* event) {
         // A failed repaint leaves the part to be repainted in the white of the panel behind.
         painter.fillRect(event->rect(), Qt::white);
     }
+}
+
+void PictureArea::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The top-level window exists once the area is shown; installing again changes nothing.
+    if (QWindow* handle = window()->windowHandle()) {
+        handle->installEventFilter(this);
+    }
+}
+
+bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
+    // An exposure of a window that was painted before is answered from the toolkit's stored
+    // copy, without any paint event. Marking the exposed part of the area dirty here, before
+    // the window handles the exposure, makes it paint that part as any repaint: the refresh
+    // runs, and the exposure shows its result at once. (Where the area is dirty anyway, as at
+    // the first showing, this adds nothing: one paint, one refresh.)
+    if (event->type() == QEvent::Expose && watched == window()->windowHandle() &&
+        window()->windowHandle()->isExposed()) {
+        // The exposed region is the only way to learn which part the window system lost; no
+        // paint event carries it here.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        const QRegion part = ExposedPart(exposed, mapTo(window(), QPoint(0, 0)), size());
+        if (!part.isEmpty()) {
+            update(part);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace braess

@@ -1,15 +1,22 @@
 #pragma once
 // The picture area PB4: shows the image of the last successful refresh. Every repaint the
 // window system asks for runs a refresh first (through the handler given to it); a picture
-// just refreshed by the window is shown at once, without another refresh. For screen readers
-// the area is an image named "Straßennetz mit Ergebnis", described by the shown picture's
+// just refreshed by the window is shown at once, without another refresh. Every exposure of
+// the area (uncovered, restored, mapped again) is such a repaint, also where the toolkit would
+// only show its stored copy of the window again. For screen readers the area is an image named "Straßennetz mit Ergebnis", described by the shown picture's
 // description (its result lines).
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
 namespace braess {
+
+// The part of an exposure of the window (in the window's coordinates) that falls on an area
+// standing at `origin` in the window with the given size, in the area's own coordinates.
+//   window region (200, 10, 100 x 50), area at (225, 0) sized 688 x 613 -> (0, 10, 75 x 50)
+QRegion ExposedPart(const QRegion& windowRegion, const QPoint& origin, const QSize& size);
 
 class PictureArea : public QWidget {
     Q_OBJECT
@@ -37,6 +44,9 @@ class PictureArea : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Exposures of the top-level window that reach the area (see ExposedPart).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The area's accessible description follows the picture it shows.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -41,6 +42,8 @@ class BoxCloser {
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QString shownText;  // what the box's label holds, and how it reads it
+        Qt::TextFormat shownFormat;
     };
 
     // onOpen runs while the box is open, before it is closed.
@@ -57,7 +60,10 @@ class BoxCloser {
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         label != nullptr ? label->text() : QString(),
+                         label != nullptr ? label->textFormat() : Qt::AutoText});
         if (onOpen_) {
             onOpen_();
         }
@@ -119,6 +125,14 @@ class WindowTest : public ::testing::Test {
     }
 
     int Refreshes() const { return spy_->count(); }
+
+    // An exposure of part of the window (in its coordinates) as the window system reports one:
+    // uncovered, restored from minimised, mapped again.
+    void Expose(const QRect& part) {
+        QExposeEvent exposure{QRegion(part)};
+        QCoreApplication::sendEvent(window_->windowHandle(), &exposure);
+        QTest::qWait(50);  // time for a report to come up
+    }
 
     std::unique_ptr<Tpformx11> window_;
     std::unique_ptr<QSignalSpy> spy_;
@@ -345,6 +359,26 @@ TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
     }
 }
 
+TEST_F(WindowTest, ABoxShowsTheTypedTextCharacterForCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "'abc' ist kein gültiger Gleitkommawert."},
+        {"<b>x</b>y", "'<b>x</b>y' ist kein gültiger Gleitkommawert."},
+        {"a&amp;b", "'a&amp;b' ist kein gültiger Gleitkommawert."},
+        {"1<2", "'1<2' ist kein gültiger Gleitkommawert."},
+        {"", "'' ist kein gültiger Gleitkommawert."},
+    };
+    Show();
+    for (const auto& [typed, text] : cases) {
+        SCOPED_TRACE(typed);
+        Edit("ed1")->setText(QString::fromUtf8(typed));
+        BoxCloser closer;
+        QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        EXPECT_EQ(closer.boxes[0].shownText.toStdString(), text);
+        EXPECT_EQ(closer.boxes[0].shownFormat, Qt::PlainText);
+    }
+}
+
 TEST_F(WindowTest, ReadsNumbersInTheLocaleNotation) {
     for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
         SCOPED_TRACE(locale.name().toStdString());
@@ -428,6 +462,71 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
     Edit("ed1")->setText("abd");
     repaint(whole);
     EXPECT_EQ(closer.boxes.size(), 4u) << "after a success the same failure is news again";
+}
+
+// The window system exposes parts of the window without asking for a paint; every exposure
+// that reaches the picture area refreshes it with the values typed since, and a failing one
+// paints white and reports under the same rule as any repaint.
+TEST_F(WindowTest, EveryExposureOfThePictureAreaRefreshesIt) {
+    Show();
+    QTest::qWait(50);
+    const QRect inputPanel(0, 0, 225, 613);
+    const QRect wholeWindow(0, 0, 913, 613);
+    const QRect partInWindow(235, 20, 100, 50);  // (10, 20, 100 x 50) of the picture area
+    const QRect part(10, 20, 100, 50);
+    const QRect whole(QPoint(0, 0), kPictureSize);
+    PictureInputs ten = DefaultPictureInputs();
+    ten.coefficientTexts[1] = "10";
+    PictureInputs twenty = DefaultPictureInputs();
+    twenty.coefficientTexts[1] = "20";
+    QImage white(kPictureSize, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QImage defaults = Expected(DefaultPictureInputs());
+    // What a partly exposed picture shows: the exposed part from one picture, the rest from the
+    // one before.
+    const auto within = [](const QImage& inside, const QRect& rect, const QImage& outside) {
+        QImage combined = outside.convertToFormat(QImage::Format_RGB32);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                combined.setPixel(x, y, inside.pixel(x, y));
+            }
+        }
+        return combined;
+    };
+
+    struct Step {
+        const char* name;
+        const char* ed2;
+        QRect exposed;
+        int refreshes;
+        size_t boxes;
+        QImage shown;
+    };
+    const Step steps[] = {
+        {"typing alone changes nothing", "10", QRect(), 0, 0, defaults},
+        {"the input panel alone exposed", "10", inputPanel, 0, 0, defaults},
+        {"the whole window exposed", "10", wholeWindow, 1, 0, Expected(ten)},
+        {"a part of the picture exposed", "20", partInWindow, 1, 0,
+         within(Expected(twenty), part, Expected(ten))},
+        {"failing: the exposed part white", "x", wholeWindow, 1, 1, white},
+        {"failing again: no second box", "x", wholeWindow, 1, 1, white},
+        {"failing again, partly: no box", "x", partInWindow, 1, 1, white},
+        {"readable again", "0", wholeWindow, 1, 1, defaults},
+    };
+    BoxCloser closer;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Edit("ed2")->setText(QString::fromLatin1(step.ed2));
+        const int before = Refreshes();
+        if (!step.exposed.isNull()) {
+            Expose(step.exposed);
+        }
+        EXPECT_EQ(Refreshes(), before + step.refreshes);
+        EXPECT_EQ(closer.boxes.size(), step.boxes);
+        EXPECT_EQ(test::DifferingPixels(Shown(), step.shown, whole), 0);
+    }
+    ASSERT_FALSE(closer.boxes.empty());
+    EXPECT_EQ(closer.boxes[0].text.toStdString(), "'x' ist kein gültiger Gleitkommawert.");
 }
 
 TEST_F(WindowTest, AClickRefreshesOnceAndItsPaintRunsNoSecondRefresh) {

@@ -1,0 +1,128 @@
+#include "app/display_failure.h"
+
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace braess {
+
+namespace {
+
+// A message as Qt gave it, with copies of its context's texts.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+
+// The state of the one DisplayFailure (a second thread may write messages meanwhile).
+std::mutex heldMutex;
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+bool holding = false;
+
+const char* OrEmpty(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+// Qt's message when no platform plugin could connect to its display.
+bool IsPlatformFailure(const QString& message) {
+    return message.contains(QLatin1String("platform plugin"), Qt::CaseInsensitive);
+}
+
+QString Environment(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+// Writes a message through the handler that was in place before.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+void PassOn(const HeldMessage& message) {
+    const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                     message.category.c_str());
+    PassOn(message.type, context, message.text);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && IsPlatformFailure(message)) {
+        // What Qt wrote before about its display only repeats this line in its own words.
+        const QString line = UnreachableDisplayLine(
+            Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("QT_QPA_PLATFORM"));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+        // Ends at once: Qt is half set up, and its abort would leave a core dump behind.
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::vector<HeldMessage> earlier;
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        if (holding && type != QtFatalMsg) {
+            held.push_back({type, OrEmpty(context.file), context.line, OrEmpty(context.function),
+                            OrEmpty(context.category), message});
+            return;
+        }
+        earlier.swap(held);
+    }
+    // Any other fatal message is Qt's own: what was held, then the message, as Qt writes them.
+    for (const HeldMessage& heldMessage : earlier) {
+        PassOn(heldMessage);
+    }
+    PassOn(type, context, message);
+}
+
+}  // namespace
+
+QString UnreachableDisplayLine(const QString& display, const QString& waylandDisplay,
+                               const QString& platform) {
+    QString reason;
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) {
+        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
+    } else if (!display.isEmpty()) {
+        reason = QStringLiteral("DISPLAY=%1 antwortet nicht").arg(display);
+    } else if (!waylandDisplay.isEmpty()) {
+        reason = QStringLiteral("WAYLAND_DISPLAY=%1 antwortet nicht").arg(waylandDisplay);
+    } else {
+        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
+    }
+    return QStringLiteral("braess: kein Bildschirm erreichbar (%1)").arg(reason);
+}
+
+DisplayFailure::DisplayFailure() {
+    const std::lock_guard<std::mutex> lock(heldMutex);
+    holding = true;
+    previousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+DisplayFailure::~DisplayFailure() {
+    Reached();
+}
+
+void DisplayFailure::Reached() {
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        if (!holding) {
+            return;
+        }
+        holding = false;
+        qInstallMessageHandler(previousHandler);
+        messages.swap(held);
+    }
+    for (const HeldMessage& message : messages) {
+        PassOn(message);
+    }
+}
+
+}  // namespace braess
