@@ -3,8 +3,8 @@
 // window system asks for runs a refresh first (through the handler given to it); a picture
 // just refreshed by the window is shown at once, without another refresh. Every exposure of
 // the area (uncovered, restored, mapped again) is such a repaint, also where the toolkit would
-// only show its stored copy of the window again. For screen readers the area is an image named "Straßennetz mit Ergebnis", described by the shown picture's
-// description (its result lines).
+// only show its stored copy of the window again. For screen readers the area is an image named
+// "Straßennetz mit Ergebnis", described by the shown picture's description (its result lines).
 
 #include <QImage>
 #include <QRegion>
