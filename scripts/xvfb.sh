@@ -5,6 +5,13 @@
 #   wait_for_window NAME PID SECONDS
 #                         waits that long for a window of that name to appear; fails as soon
 #                         as process PID has ended
+#   x_test_session [NAME...]
+#                         for a test script: makes a scratch folder ($scratch), starts Xvfb in it,
+#                         and whenever the script exits stops the processes whose PIDs the
+#                         variables NAME... then hold (set empty here), in that order, then Xvfb;
+#                         on a failing exit then runs x_test_failed if the script defines it (to
+#                         print its logs, say), and removes the folder. The programs are stopped
+#                         by a signal, so a sanitized build's leak report at exit is switched off.
 
 stop_process() {
     kill "$1" 2>/dev/null || return 0
@@ -45,4 +52,30 @@ wait_for_window() {
     done
     echo "no window named $name appeared within $seconds s"
     return 1
+}
+
+x_test_stops=()
+x_test_session() {
+    local name
+    x_test_stops=("$@")
+    for name in "$@"; do printf -v "$name" '%s' ''; done
+    xvfb_pid=""
+    scratch=$(mktemp -d)
+    trap x_test_session_end EXIT
+    start_xvfb "$scratch"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+}
+
+x_test_session_end() {
+    local status=$? name
+    set +e
+    for name in "${x_test_stops[@]}"; do
+        [[ -n ${!name} ]] && stop_process "${!name}"
+    done
+    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
+    if ((status != 0)) && declare -F x_test_failed >/dev/null; then
+        x_test_failed
+    fi
+    rm -rf "$scratch"
+    exit "$status"
 }

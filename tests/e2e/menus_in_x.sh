@@ -12,20 +12,7 @@ images=$3
 locales=${4:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid=""
-program=""
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $program ]] && stop_process "$program"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$scratch"
-    exit "$status"
-}
-trap cleanup EXIT
-start_xvfb "$scratch"
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+x_test_session program
 
 # Where the window stands, centred without a window manager: (1280 - 913) div 2, (1024 - 613) div 2.
 left=183

@@ -9,22 +9,7 @@ check=$2
 images=${3:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid=""
-program=""
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $program ]] && stop_process "$program"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$scratch"
-    exit "$status"
-}
-trap cleanup EXIT
-start_xvfb "$scratch"
-# The program is stopped by a signal; a sanitized build must not turn leak reports at the
-# helper's exit into a failure of this test.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+x_test_session program
 echo "display $DISPLAY"
 
 "$braess" >"$scratch/braess.log" 2>&1 &

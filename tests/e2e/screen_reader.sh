@@ -9,35 +9,16 @@ braess=$1
 check=$2
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-launcher_pid=""
-program=""
-checker=""
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $checker ]] && stop_process "$checker"
-    [[ -n $program ]] && stop_process "$program"
-    # The launcher ends the accessibility bus it started; the registry ends with that bus.
-    [[ -n $launcher_pid ]] && stop_process "$launcher_pid"
-    [[ -n $bus_pid ]] && stop_process "$bus_pid"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    if ((status != 0)); then
-        for log in "$scratch"/*.log; do
-            echo "--- $(basename "$log")"
-            cat "$log"
-        done
-    fi
-    rm -rf "$scratch"
-    exit "$status"
+# Every process's log is printed when the test fails.
+x_test_failed() {
+    for log in "$scratch"/*.log; do
+        echo "--- $(basename "$log")"
+        cat "$log"
+    done
 }
-trap cleanup EXIT
+# The launcher ends the accessibility bus it started; the registry ends with that bus.
+x_test_session checker program launcher_pid bus_pid
 trap 'exit 1' INT TERM
-
-start_xvfb "$scratch"
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # Nothing of the caller's desktop: the buses' sockets and any settings stay in the scratch folder.
 export XDG_RUNTIME_DIR=$scratch GSETTINGS_BACKEND=memory
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY

@@ -9,20 +9,7 @@ set -euo pipefail
 braess=$1
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid=""
-program=""
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $program ]] && stop_process "$program"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$scratch"
-    exit "$status"
-}
-trap cleanup EXIT
-start_xvfb "$scratch"
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+x_test_session program
 
 # The value of a window property as xprop writes it: `NAME(TYPE) = "value"` -> value.
 property() {

@@ -20,20 +20,7 @@ check=$2
 images=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid=""
-wm=""
-program=""
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $program ]] && stop_process "$program"
-    [[ -n $wm ]] && stop_process "$wm"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$scratch"
-    exit "$status"
-}
-trap cleanup EXIT
+x_test_session program wm
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -49,10 +36,8 @@ within() {
     return 1
 }
 
-start_xvfb "$scratch"
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 echo "display $DISPLAY"
 # openbox with its default configuration, none of the user's.
 mkdir -p "$scratch/config"
