@@ -36,8 +36,8 @@ struct LinkLabel {
 // still measured and placed one by one.
 void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
     // 1000 × load in extended precision, not first rounded to double: 0.0045 gives "4".
-    const GdiText text =
-        GdiLayOutText(canvas, QString::fromStdString(FormatCount(Extended{1000} * label.load, separator)));
+    const GdiText text = GdiLayOutText(
+        canvas, QString::fromStdString(FormatCount(Extended{1000} * label.load, separator)));
     const long double width = text.width;
     const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
     GdiTextOut(canvas, left, label.top, text);
