@@ -16,33 +16,20 @@
 #include <cstdio>
 #include <memory>
 
+#include "tests/e2e/differing_pixels.h"
 #include "window/german_qt_texts.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 
 namespace {
 
+using braess::test::DifferingPixels;
+
 // The edit's standard menu as it looks when it pops up: at its own size, nothing highlighted.
 QImage MenuImage(QLineEdit* edit) {
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     menu->adjustSize();
     return menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// All of them when the sizes differ.
-int DifferingPixels(const QImage& shown, const QImage& expected) {
-    if (shown.size() != expected.size()) {
-        return expected.width() * expected.height();
-    }
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
 }
 
 }  // namespace

@@ -17,10 +17,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/e2e/differing_pixels.h"
 #include "window/main_window.h"
 #include "window/refresh.h"
 
 namespace {
+
+using braess::test::DifferingPixels;
 
 const QRgb kPanelColour = qRgb(240, 240, 240);  // P7
 const QRgb kWhite = qRgb(255, 255, 255);        // P9 and the picture's background
@@ -128,18 +131,6 @@ bool InputPanelLooksRight(const QImage& window) {
     // Nothing of L17 left of its place or above it.
     check(OtherThan(window, QRect(0, 0, 225, 16), kPanelColour) == 0, "P7 is bare above L17");
     return right;
-}
-
-int DifferingPixels(const QImage& shown, const QImage& expected) {
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
 }
 
 }  // namespace

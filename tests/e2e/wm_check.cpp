@@ -34,9 +34,12 @@
 #include <QTime>
 #include <cstdio>
 
+#include "tests/e2e/differing_pixels.h"
 #include "window/refresh.h"
 
 namespace {
+
+using braess::test::DifferingPixels;
 
 const QSize kPictureSize(688, 613);
 const QColor kCoverColour(255, 0, 255);
@@ -50,20 +53,6 @@ QImage Grab(const QRect& rect) {
         ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-int DifferingPixels(const QImage& shown, const QImage& expected) {
-    if (shown.size() != expected.size()) {
-        return expected.width() * expected.height();
-    }
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            differing +=
-                (shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 // "ed1=30" sets ed1's text, "usable" checks R1.
