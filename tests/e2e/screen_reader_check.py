@@ -21,6 +21,7 @@ import struct
 import subprocess
 import sys
 import time
+import traceback
 import warnings
 
 import gi
@@ -124,6 +125,17 @@ def descendants(node):
         child = node.get_child_at_index(index)
         if child is not None:
             yield from descendants(child)
+
+
+def role_of_window(window):
+    # A box can close between the application listing its windows and being asked its role:
+    # then it is gone, which is no role.
+    try:
+        return window.get_role()
+    except GLib.Error as error:
+        if "No such object" in error.message:
+            return None
+        raise
 
 
 def has_state(node, state):
@@ -319,7 +331,7 @@ def main():
     # 4. A failing refresh: an alert with the German message; the description stays.
     def boxes():
         windows = [app.get_child_at_index(i) for i in range(app.get_child_count())]
-        return [w for w in windows if w is not None and w.get_role() in (R.ALERT, R.DIALOG)]
+        return [w for w in windows if w is not None and role_of_window(w) in (R.ALERT, R.DIALOG)]
 
     Atspi.EditableText.set_text_contents(control["ed1"], "abc")
     focus_events.clear()
@@ -344,6 +356,8 @@ if __name__ == "__main__":
     try:
         main()
     except (Failed, GLib.Error) as failure:
+        # Where it failed, since an AT-SPI error alone does not say which question it answered.
+        traceback.print_exc()
         print(f"FAILED: {failure}")
         sys.exit(1)
     print("What a screen reader meets is all there.")
