@@ -158,7 +158,7 @@ void BM_PartFigure(benchmark::State& state) {
     DrawRepeatedly(
         state, [usable](QPainter& painter, const braess::FigureLayout& layout,
                         const braess::NetworkParameters&, const braess::EquilibriumResult& result) {
-            braess::DrawNetworkFigure(painter, layout, result, usable);
+            braess::DrawNetworkFigure(painter, layout, result, usable, kDecimalSeparator);
         });
 }
 

@@ -1,6 +1,5 @@
 #include "picture/network_figure.h"
 
-#include <QLocale>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,8 @@ void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
 }
 
 void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
-                       const EquilibriumResult& result, bool roadBcUsable) {
+                       const EquilibriumResult& result, bool roadBcUsable,
+                       const QString& decimalSeparator) {
     GdiCanvas canvas = CanvasOn(painter);
     const NetworkLoads loads = LoadsFor(result, roadBcUsable);
     const int c = layout.column;
@@ -101,7 +101,7 @@ void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
     DrawNode(canvas, 4 * c, r, QLatin1Char('D'));
     SetFontColor(canvas, kBlack);
 
-    const std::string separator = QLocale().decimalPoint().toStdString();
+    const std::string separator = decimalSeparator.toStdString();
     const long double cx = c;
     const std::vector<LinkLabel> labels =
         roadBcUsable ? std::vector<LinkLabel>{{loads.ab, 1.5L * cx, r - 24},

@@ -111,7 +111,7 @@ QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& de
         const FigureLayout layout = ComputeFigureLayout(size.width(), size.height());
         canvas.setFont(PictureFont(image.logicalDpiY()));
 
-        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable);
+        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable, decimalSeparator);
         writtenTexts = DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable,
                                        decimalSeparator);
     }  // The canvas ends here, also when drawing throws; the image then goes with it.

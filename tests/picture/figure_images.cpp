@@ -26,13 +26,14 @@ QImage WhiteImage(int width, int height, QColor fill) {
 }
 
 QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool roadBcUsable,
-                    std::int64_t* renderNanoseconds) {
+                    const QString& decimalSeparator, std::int64_t* renderNanoseconds) {
     QImage image = WhiteImage(width, height);
     QPainter painter(&image);
     painter.setFont(FigureFont());
     QElapsedTimer timer;
     timer.start();
-    DrawNetworkFigure(painter, ComputeFigureLayout(width, height), result, roadBcUsable);
+    DrawNetworkFigure(painter, ComputeFigureLayout(width, height), result, roadBcUsable,
+                      decimalSeparator);
     if (renderNanoseconds != nullptr) {
         *renderNanoseconds = timer.nsecsElapsed();
     }

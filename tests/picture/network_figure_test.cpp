@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QPainter>
 #include <cfenv>
 #include <cmath>
@@ -211,24 +210,21 @@ struct LabelCase {
     int twiceCentreX;  // centre 1.5·c is a half
     int top;
     QColor background = kWhite;
-    QLocale::Language language = QLocale::C;
+    QString decimalSeparator = QStringLiteral(".");
 };
 
 void PrintTo(const LabelCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LinkLabelTest : public testing::TestWithParam<LabelCase> {
-  protected:
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-};
+class LinkLabelTest : public testing::TestWithParam<LabelCase> {};
 
 // The label's left edge is the centre less half the text's width, to the nearest pixel with
 // halves to even (computed here by the C library in its default rounding mode).
 TEST_P(LinkLabelTest, StandsCentredAtItsPlace) {
     const LabelCase& c = GetParam();
-    QLocale::setDefault(QLocale(c.language));
-    const QImage image = RenderFigure(c.width, c.height, c.result, c.roadBcUsable);
+    const QImage image =
+        RenderFigure(c.width, c.height, c.result, c.roadBcUsable, c.decimalSeparator);
 
     QImage measure = WhiteImage(1, 1);
     QPainter painter(&measure);
@@ -266,12 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"WideAc", 1000, 613, kDefaults, false, "3250", 800, 16},
         LabelCase{"WideBd", 1000, 613, kDefaults, false, "2750", 1200, 344},
         LabelCase{"WideCd", 1000, 613, kDefaults, false, "3250", 1400, 180},
-        // 1000 × 1.5e16 = 1.5e19 is written in exponent form with the locale's separator. The
+        // 1000 × 1.5e16 = 1.5e19 is written in exponent form with the given separator. The
         // pens of AB and BD are then wider than the picture: BD, drawn last, leaves it blue.
-        LabelCase{"ExponentGerman", 688, 613, EquilibriumResult{1.5e16, 1.5e16, 0.0, 0.0}, false,
-                  "1,5E19", 411, 180, kBlue, QLocale::German},
-        LabelCase{"ExponentC", 688, 613, EquilibriumResult{1.5e16, 1.5e16, 0.0, 0.0}, false,
-                  "1.5E19", 822, 317, kBlue, QLocale::C}),
+        LabelCase{"ExponentComma", 688, 613, EquilibriumResult{1.5e16, 1.5e16, 0.0, 0.0}, false,
+                  "1,5E19", 411, 180, kBlue, QStringLiteral(",")},
+        LabelCase{"ExponentFullStop", 688, 613, EquilibriumResult{1.5e16, 1.5e16, 0.0, 0.0}, false,
+                  "1.5E19", 822, 317, kBlue, QStringLiteral(".")}),
     [](const testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
 
 TEST(NetworkFigureTest, LabelsCountCarsInExtendedPrecision) {
@@ -304,7 +300,8 @@ class ExtremeResultTest : public testing::TestWithParam<ExtremeCase> {};
 TEST_P(ExtremeResultTest, DrawsInNoTimeAndCoversWhatItShould) {
     const ExtremeCase& c = GetParam();
     std::int64_t nanoseconds = 0;
-    const QImage image = RenderFigure(688, 613, c.result, c.roadBcUsable, &nanoseconds);
+    const QImage image =
+        RenderFigure(688, 613, c.result, c.roadBcUsable, QStringLiteral("."), &nanoseconds);
     RecordProperty("render_us", static_cast<int>(nanoseconds / 1000));
     EXPECT_LT(nanoseconds, 200'000'000) << "a user would notice";
     for (const QPoint corner : {QPoint(0, 0), QPoint(687, 0), QPoint(0, 612), QPoint(687, 612)}) {
@@ -334,7 +331,7 @@ TEST(NetworkFigureTest, LeavesBlackOnePixelPenAndClearBrush) {
     QImage image = WhiteImage(688, 613);
     QPainter painter(&image);
     painter.setFont(test::FigureFont());
-    DrawNetworkFigure(painter, ComputeFigureLayout(688, 613), kDefaults, true);
+    DrawNetworkFigure(painter, ComputeFigureLayout(688, 613), kDefaults, true, QStringLiteral("."));
     EXPECT_EQ(painter.pen().color(), kBlack);  // also the colour of the next text
     EXPECT_LE(painter.pen().width(), 1);
     EXPECT_EQ(painter.pen().style(), Qt::SolidLine);
