@@ -3,8 +3,9 @@
 #   start_xvfb SCRATCH    starts Xvfb (1280 x 1024, no window manager) on a free display, sets
 #                         xvfb_pid, DISPLAY and QT_QPA_PLATFORM=xcb; logs go to SCRATCH
 #   wait_for_window NAME PID SECONDS
-#                         waits that long for a window of that name to appear; fails as soon
-#                         as process PID has ended
+#                         waits that long for a window of that name to be on the screen
+#                         (mapped, so that it takes clicks and keys); fails as soon as process
+#                         PID has ended
 #   x_test_session [NAME...]
 #                         for a test script: makes a scratch folder ($scratch), starts Xvfb in it,
 #                         and whenever the script exits stops the processes whose PIDs the
@@ -46,11 +47,12 @@ start_xvfb() {
 wait_for_window() {
     local name=$1 pid=$2 seconds=$3
     for _ in $(seq 1 $((seconds * 10))); do
-        xwininfo -name "$name" >/dev/null 2>&1 && return 0
+        # The window has its name from its creation on, a moment before it is mapped.
+        xwininfo -name "$name" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
         kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; return 1; }
         sleep 0.1
     done
-    echo "no window named $name appeared within $seconds s"
+    echo "no window named $name was shown within $seconds s"
     return 1
 }
 
