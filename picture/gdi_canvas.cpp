@@ -78,6 +78,11 @@ bool PlacedWithoutShaping(const QFont& font, const QString& text) {
         return false;
     }
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        // Printable ASCII, all a picture writes but its umlauts, is Latin or common script
+        // throughout: known without asking the character tables.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            return true;
+        }
         const QChar::Script script = c.script();
         return c.isPrint() && !c.isSurrogate() &&
                (script == QChar::Script_Latin || script == QChar::Script_Common);

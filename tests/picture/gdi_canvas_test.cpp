@@ -296,6 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Ligatures", QStringLiteral("fi fl ffi"), {3, 10}},
                     TextCase{"ATab", QStringLiteral("A\tB"), {3, 10}},
                     TextCase{"ExponentForm", QStringLiteral("-1,5E25 2147483647000"), {3, 10}},
+                    TextCase{"AsciiSigns", QStringLiteral("!\"#$%&'()*+,-./:;<="), {3, 10}},
+                    TextCase{"MoreAsciiSigns", QStringLiteral(">?@[\\]^_`{|}~"), {3, 10}},
                     TextCase{"CutByTheTopLeftEdges", QStringLiteral("ABCD"), {-9, -6}},
                     TextCase{"CutByTheBottomRightEdges", QStringLiteral("ABCD"), {130, 80}},
                     // A glyph from a fallback font, beside the picture font's own.
@@ -323,6 +325,11 @@ TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
             EXPECT_EQ(GdiTextWidth(canvas, string), expected);
             EXPECT_EQ(GdiLayOutText(canvas, string).width, expected);
         }
+        QString ascii;  // every printable ASCII character, space to tilde
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            ascii.append(QChar(c));
+        }
+        EXPECT_EQ(GdiTextWidth(canvas, ascii), painter.fontMetrics().horizontalAdvance(ascii));
     }
 }
 
