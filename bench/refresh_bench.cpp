@@ -33,6 +33,8 @@ namespace {
 
 const QSize kPictureSize(688, 613);
 const QString kDecimalSeparator = QStringLiteral(",");
+// The towns' letters as the default palette writes them.
+constexpr braess::Rgb kLetterColour{0, 0, 0};
 
 // The stand-in for the picture area on the screen.
 QImage& Screen() {
@@ -64,7 +66,8 @@ void BM_ImageFloor(benchmark::State& state) {
 void Refresh(benchmark::State& state, bool roadBcUsable) {
     const braess::PictureInputs inputs = Inputs(roadBcUsable);
     for (auto _ : state) {
-        const QImage picture = braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator);
+        const QImage picture =
+            braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator, kLetterColour);
         Show(picture);
         benchmark::DoNotOptimize(Screen().constBits());
     }
@@ -87,7 +90,8 @@ void BM_RefreshNewDrivers(benchmark::State& state) {
     for (auto _ : state) {
         step = step % 400 + 1;
         inputs.driverText = QString::number(50 * step);
-        const QImage picture = braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator);
+        const QImage picture =
+            braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator, kLetterColour);
         Show(picture);
         benchmark::DoNotOptimize(Screen().constBits());
     }
@@ -158,7 +162,8 @@ void BM_PartFigure(benchmark::State& state) {
     DrawRepeatedly(
         state, [usable](QPainter& painter, const braess::FigureLayout& layout,
                         const braess::NetworkParameters&, const braess::EquilibriumResult& result) {
-            braess::DrawNetworkFigure(painter, layout, result, usable, kDecimalSeparator);
+            braess::DrawNetworkFigure(painter, layout, result, usable, kDecimalSeparator,
+                                      kLetterColour);
         });
 }
 
@@ -177,7 +182,7 @@ void BM_PartArcs(benchmark::State& state) {
     QImage image(kPictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    braess::GdiCanvas canvas = braess::CanvasOn(painter);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
     braess::SetPenColor(canvas, QColor(0, 0, 255));
     braess::SetPenWidth(canvas, 4);
     for (auto _ : state) {
@@ -192,7 +197,7 @@ void BM_PartTextLine(benchmark::State& state) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(braess::PictureFont(96));
-    braess::GdiCanvas canvas = braess::CanvasOn(painter);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
     const QString line = QStringLiteral("auf ABCD = 2910 (100 min)");
     for (auto _ : state) {
         braess::GdiTextOut(canvas, 344, 508, line);

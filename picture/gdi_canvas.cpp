@@ -1,9 +1,7 @@
 #include "picture/gdi_canvas.h"
 
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QPalette>
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
@@ -121,12 +119,10 @@ std::optional<QGlyphRun> GlyphsWithoutShaping(const QFont& font, const QString& 
 
 }  // namespace
 
-GdiCanvas CanvasOn(QPainter& painter) {
+GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor) {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    GdiCanvas canvas{&painter,    QColor(Qt::black),
-                     1,           QColor(Qt::white),
-                     false,       QGuiApplication::palette().color(QPalette::WindowText),
-                     QPoint(0, 0)};
+    GdiCanvas canvas{&painter, QColor(Qt::black), 1,           QColor(Qt::white),
+                     false,    fontColor,         QPoint(0, 0)};
     MirrorOnPainter(canvas);
     return canvas;
 }

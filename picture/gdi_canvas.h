@@ -30,9 +30,10 @@ struct GdiCanvas {
 };
 
 // The canvas of a fresh image, as the GDI makes one: pen black and 1 pixel wide, brush solid
-// white, font colour the application's window-text colour (black in the default palette). The
-// painter keeps its font; its antialiasing of lines and shapes is switched off.
-GdiCanvas CanvasOn(QPainter& painter);
+// white, font colour the one given (the desktop's text colour as the window chose it for the
+// picture's white: black in the default palette). The painter keeps its font; its antialiasing
+// of lines and shapes is switched off.
+GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor);
 
 void SetPenColor(GdiCanvas& canvas, const QColor& color);
 // A negative width leaves the pen at its previous width: -3 after 5 keeps 5.

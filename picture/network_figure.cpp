@@ -65,8 +65,9 @@ void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
 
 void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
                        const EquilibriumResult& result, bool roadBcUsable,
-                       const QString& decimalSeparator) {
-    GdiCanvas canvas = CanvasOn(painter);
+                       const QString& decimalSeparator, Rgb letterColour) {
+    GdiCanvas canvas =
+        CanvasOn(painter, QColor(letterColour.red, letterColour.green, letterColour.blue));
     const NetworkLoads loads = LoadsFor(result, roadBcUsable);
     const int c = layout.column;
     const int r = layout.row;
@@ -94,7 +95,8 @@ void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
     GdiArc(canvas, 2 * c, r - j, 4 * c + 1, r + j + 1, 2 * c, r, 4 * c, r);
     SetPenWidth(canvas, 1);
 
-    // The towns over the ends of the links; their letters still in the window-text colour.
+    // The towns over the ends of the links; their letters still in the colour the canvas began
+    // with.
     DrawNode(canvas, c, r, QLatin1Char('A'));
     DrawNode(canvas, 2 * c, r, QLatin1Char('B'));
     DrawNode(canvas, 3 * c, r, QLatin1Char('C'));

@@ -9,17 +9,19 @@
 #include "model/extended.h"
 #include "picture/figure_layout.h"
 #include "picture/gdi_canvas.h"
+#include "picture/readable_colour.h"
 
 namespace braess {
 
 // Draws the whole figure. Leaves the canvas with the font black, the brush clear and the pen
 // black and 1 pixel wide; the result lines rely on that. The painter's pen is then black and 1
-// pixel wide and its brush Qt::NoBrush. The letters of the towns are written in the
-// application's window-text colour, the labels in black; the labels' decimal separator (only
+// pixel wide and its brush Qt::NoBrush. The letters of the towns are written in letterColour,
+// the desktop's text colour as the window chose it to be readable on the picture's white
+// (black under a dark desktop theme); the labels in black. The labels' decimal separator (only
 // the exponent form has one) is decimalSeparator, the one the result lines use.
 void DrawNetworkFigure(QPainter& canvas, const FigureLayout& layout,
                        const EquilibriumResult& result, bool roadBcUsable,
-                       const QString& decimalSeparator);
+                       const QString& decimalSeparator, Rgb letterColour);
 
 // The pen width of a link carrying load thousand cars: round(load) + 1, halves to even.
 // 0 -> 1, 2.5 -> 3, 3.5 -> 5, 2.75 -> 4, -2.5 -> -1 (a negative width leaves the pen as it was).

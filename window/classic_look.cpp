@@ -1,5 +1,7 @@
 #include "window/classic_look.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -23,6 +25,29 @@ QFont BoldWindowFont() {
     QFont font = WindowFont();
     font.setBold(true);
     return font;
+}
+
+namespace {
+
+Rgb RgbOf(const QColor& colour) {
+    return Rgb{colour.red(), colour.green(), colour.blue()};
+}
+
+QColor WindowText() {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+QColor TextColourOn(const QColor& surface) {
+    const QColor text = WindowText();
+    const Rgb chosen = ReadableTextColour(RgbOf(text), RgbOf(surface));
+    // A colour that is kept stays the palette's own, as the panels' children inherit it.
+    return chosen == RgbOf(text) ? text : QColor(chosen.red, chosen.green, chosen.blue);
+}
+
+Rgb PictureLetterColour() {
+    return ReadableTextColour(RgbOf(WindowText()), RgbOf(QColor(255, 255, 255)));
 }
 
 void ApplyClassicStyle(QWidget* root) {

@@ -184,6 +184,12 @@ void Tpformx11::BuildPanels() {
     // P7 docked left at its width, P9 filling the rest; in a maximised window only P9 grows.
     QWidget* p7 = NewPanel(braessPanel, "P7", kInputPanelColour);
     p7->setFixedWidth(kInputPanelWidth);
+    // The labels and the radio buttons' texts stand on the panel's fixed grey: they take the
+    // desktop's window-text colour only where it can be read there. The edits, the spin field
+    // and the button paint their own faces and texts in the desktop's colours.
+    QPalette inputColours = p7->palette();
+    inputColours.setColor(QPalette::WindowText, TextColourOn(kInputPanelColour));
+    p7->setPalette(inputColours);
     QWidget* p9 = NewPanel(braessPanel, "P9", kWhite);
     auto* columns = WithoutMargins(new QHBoxLayout(braessPanel));
     columns->addWidget(p7);
@@ -360,7 +366,7 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     try {
         // Drawn at the screen's pixel density, laid out in the area's own pixels.
         picture = RefreshPicture(ReadInputs(), pictureArea_->size(), QLocale().decimalPoint(),
-                                 pictureArea_->devicePixelRatioF());
+                                 PictureLetterColour(), pictureArea_->devicePixelRatioF());
         succeeded = true;
     } catch (const Failure& error) {
         failure = QString::fromUtf8(error.what());

@@ -92,7 +92,7 @@ QFont PictureFont(int dotsPerInch) {
 }
 
 QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
-                      qreal devicePixelRatio) {
+                      Rgb letterColour, qreal devicePixelRatio) {
     const NetworkParameters parameters = ReadNetworkParameters(inputs, decimalSeparator);
     const EquilibriumResult result = SolveEquilibrium(parameters);
 
@@ -111,7 +111,8 @@ QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& de
         const FigureLayout layout = ComputeFigureLayout(size.width(), size.height());
         canvas.setFont(PictureFont(image.logicalDpiY()));
 
-        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable, decimalSeparator);
+        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable, decimalSeparator,
+                          letterColour);
         writtenTexts = DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable,
                                        decimalSeparator);
     }  // The canvas ends here, also when drawing throws; the image then goes with it.

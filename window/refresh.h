@@ -9,6 +9,7 @@
 #include <array>
 
 #include "model/equilibrium.h"
+#include "picture/readable_colour.h"
 
 namespace braess {
 
@@ -35,14 +36,16 @@ NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
 // Reads the inputs (drivers first, then the five slopes, then the five constants: the first
 // text that fails wins), solves, and draws on a white image of the given size laid out for
 // 96 dots per inch. Returns the finished image; throws braess::Failure when reading, solving
-// or drawing fails, and then no image exists. decimalSeparator is the locale's (",", ".").
+// or drawing fails, and then no image exists. decimalSeparator is the locale's (",", ".");
+// letterColour the towns' letters' colour, readable on white (PictureLetterColour: black in the
+// default palette and under a dark desktop theme).
 // On a screen of a higher pixel density the image has size × devicePixelRatio pixels and
 // carries that ratio, with the same picture drawn in the given size's coordinates:
 //   688 x 613 at ratio 2 -> a 1376 x 1226 image whose links are twice as wide in pixels.
 // At ratio 1 the image is the plain one, pixel for pixel.
 // The picture carries its description (PictureDescription).
 QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
-                      qreal devicePixelRatio = 1.0);
+                      Rgb letterColour, qreal devicePixelRatio = 1.0);
 
 // What a picture of RefreshPicture shows, in words for those who cannot see it: the texts of its
 // result lines as they were written on it, one per line, each group's caption first. Empty for

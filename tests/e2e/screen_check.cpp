@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
 
     const QSize pictureSize(688, 613);
     const QImage expected = braess::RefreshPicture(braess::DefaultPictureInputs(), pictureSize,
-                                                   QLocale().decimalPoint());
+                                                   QLocale().decimalPoint(), braess::Rgb{0, 0, 0});
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint window = braess::CentredPosition(screen->geometry(), QSize(913, 613));
     const QPoint picture = window + QPoint(225, 0);

@@ -91,9 +91,10 @@ int CheckPicture(bool keeps, int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[5]);
     const QString name = QString::fromLocal8Bit(argv[6]);
     const bool white = argc > 7 && QString::fromLocal8Bit(argv[7]) == QLatin1String("white");
-    const QImage expected = white ? WhitePicture()
-                                  : braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
-                                                           QLocale().decimalPoint());
+    const QImage expected =
+        white ? WhitePicture()
+              : braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
+                                       QLocale().decimalPoint(), braess::Rgb{0, 0, 0});
 
     QImage shown;
     int differing = 0;

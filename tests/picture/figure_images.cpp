@@ -33,7 +33,7 @@ QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool
     QElapsedTimer timer;
     timer.start();
     DrawNetworkFigure(painter, ComputeFigureLayout(width, height), result, roadBcUsable,
-                      decimalSeparator);
+                      decimalSeparator, Rgb{0, 0, 0});
     if (renderNanoseconds != nullptr) {
         *renderNanoseconds = timer.nsecsElapsed();
     }

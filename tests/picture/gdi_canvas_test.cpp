@@ -64,7 +64,7 @@ void PrintTo(const ArcCase& c, std::ostream* os) {
 QImage DrawArc(const ArcCase& c, int penWidth = 1) {
     QImage image = WhiteImage(100, 50);
     QPainter painter(&image);
-    GdiCanvas canvas = CanvasOn(painter);
+    GdiCanvas canvas = CanvasOn(painter, Qt::black);
     SetPenColor(canvas, kBlue);
     SetPenWidth(canvas, penWidth);
     GdiArc(canvas, c.left, c.top, c.right, c.bottom, c.xStart, c.yStart, c.xEnd, c.yEnd);
@@ -138,7 +138,7 @@ TEST_P(GdiLineWidthTest, HorizontalLineCoversWidthRows) {
     QImage image = WhiteImage(60, 40);
     {
         QPainter painter(&image);
-        GdiCanvas canvas = CanvasOn(painter);
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetPenColor(canvas, kRed);
         SetPenWidth(canvas, c.firstWidth);
         SetPenWidth(canvas, c.secondWidth);
@@ -169,7 +169,7 @@ TEST(GdiCanvasTest, PensBeyondQPensLimitAreStillStrokes) {
     QImage image = WhiteImage(100000, 3);
     {
         QPainter painter(&image);
-        GdiCanvas canvas = CanvasOn(painter);
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetPenColor(canvas, kRed);
         SetPenWidth(canvas, 40001);
         GdiMoveTo(canvas, 50000, 0);
@@ -187,7 +187,7 @@ TEST(GdiCanvasTest, WidestPenCoversTheImageQuickly) {
     QElapsedTimer timer;
     {
         QPainter painter(&image);
-        GdiCanvas canvas = CanvasOn(painter);
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetPenColor(canvas, kBlue);
         SetPenWidth(canvas, INT_MAX);
         timer.start();
@@ -204,7 +204,7 @@ TEST(GdiCanvasTest, EllipseIsFilledWithTheBrushAndOutlinedWithThePen) {
     QImage image = WhiteImage(60, 60);
     {
         QPainter painter(&image);
-        GdiCanvas canvas = CanvasOn(painter);
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetBrushColor(canvas, QColor(255, 255, 0));
         SetPenColor(canvas, QColor(0, 0, 0));
         GdiEllipse(canvas, 20, 20, 39, 39);
@@ -219,7 +219,7 @@ TEST(GdiCanvasTest, EllipseWithClearBrushLeavesTheInside) {
     QImage image = WhiteImage(60, 60);
     {
         QPainter painter(&image);
-        GdiCanvas canvas = CanvasOn(painter);
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetBrushColor(canvas, QColor(255, 255, 0));
         SetBrushClear(canvas);
         SetPenColor(canvas, QColor(0, 0, 0));
@@ -279,7 +279,7 @@ TEST_P(GdiTextOutTest, WritesWhatDrawTextWrites) {
         {
             QPainter painter(&written);
             painter.setFont(font);
-            GdiCanvas canvas = CanvasOn(painter);
+            GdiCanvas canvas = CanvasOn(painter, Qt::black);
             SetFontColor(canvas, c.colour);
             GdiTextOut(canvas, c.topLeft.x(), c.topLeft.y(), c.text);
         }
@@ -315,7 +315,7 @@ TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
         QImage image = WhiteImage(10, 10);
         QPainter painter(&image);
         painter.setFont(font);
-        const GdiCanvas canvas = CanvasOn(painter);
+        const GdiCanvas canvas = CanvasOn(painter, Qt::black);
         for (const char* text : {"", "A", "0", "2910", "1,5E25", "auf ABCD = 2910 (100 min)",
                                  "Autos ohne Benutzung BC", "AVAV To Ty LT", "fi fl", "trailing  ",
                                  "Öl Maß", "A → Ω 中", "tab\there"}) {

@@ -331,7 +331,8 @@ TEST(NetworkFigureTest, LeavesBlackOnePixelPenAndClearBrush) {
     QImage image = WhiteImage(688, 613);
     QPainter painter(&image);
     painter.setFont(test::FigureFont());
-    DrawNetworkFigure(painter, ComputeFigureLayout(688, 613), kDefaults, true, QStringLiteral("."));
+    DrawNetworkFigure(painter, ComputeFigureLayout(688, 613), kDefaults, true, QStringLiteral("."),
+                      Rgb{0, 0, 0});
     EXPECT_EQ(painter.pen().color(), kBlack);  // also the colour of the next text
     EXPECT_LE(painter.pen().width(), 1);
     EXPECT_EQ(painter.pen().style(), Qt::SolidLine);

@@ -256,7 +256,7 @@ QImage DrivenWindow::Shown() {
 QImage DrivenWindow::ExpectedPicture() {
     QWidget* area = Control(QStringLiteral("PB4"));
     return RefreshPicture(window_->ReadInputs(), area->size(), QLocale().decimalPoint(),
-                          area->devicePixelRatioF())
+                          Rgb{0, 0, 0}, area->devicePixelRatioF())
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -43,7 +43,7 @@ class DenseScreen : public ::testing::Test {
     static QImage Expected(QSize size, bool usable = false) {
         PictureInputs inputs = DefaultPictureInputs();
         inputs.roadBcUsable = usable;
-        return RefreshPicture(inputs, size, QStringLiteral(","), 2.0);
+        return RefreshPicture(inputs, size, QStringLiteral(","), Rgb{0, 0, 0}, 2.0);
     }
 
     std::unique_ptr<Tpformx11> window_;

@@ -121,7 +121,7 @@ class WindowTest : public ::testing::Test {
 
     // The picture a refresh makes of the given inputs.
     static QImage Expected(const PictureInputs& inputs) {
-        return RefreshPicture(inputs, kPictureSize, QLocale().decimalPoint());
+        return RefreshPicture(inputs, kPictureSize, QLocale().decimalPoint(), Rgb{0, 0, 0});
     }
 
     int Refreshes() const { return spy_->count(); }
@@ -393,7 +393,7 @@ TEST_F(WindowTest, ReadsNumbersInTheLocaleNotation) {
         PictureInputs inputs = DefaultPictureInputs();
         inputs.coefficientTexts[9] = "0.5";
         inputs.roadBcUsable = true;
-        EXPECT_EQ(Differing(Shown(), RefreshPicture(inputs, kPictureSize, ".")), 0);
+        EXPECT_EQ(Differing(Shown(), RefreshPicture(inputs, kPictureSize, ".", Rgb{0, 0, 0})), 0);
     }
 }
 

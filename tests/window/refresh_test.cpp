@@ -17,10 +17,12 @@ namespace braess {
 namespace {
 
 const QSize kPictureSize(688, 613);
+// The towns' letters as the default palette writes them.
+constexpr Rgb kBlackLetters{0, 0, 0};
 
 std::string FailureOf(const PictureInputs& inputs, const QString& separator) {
     try {
-        RefreshPicture(inputs, kPictureSize, separator);
+        RefreshPicture(inputs, kPictureSize, separator, kBlackLetters);
     } catch (const Failure& failure) {
         return failure.what();
     }
@@ -90,10 +92,10 @@ TEST(RefreshPicture, AnUnreadableDriverCountReadsAsFifty) {
     unreadable.roadBcUsable = true;
     PictureInputs fifty = unreadable;
     fifty.driverText = "50";
-    const QImage picture = RefreshPicture(unreadable, kPictureSize, ",");
-    EXPECT_EQ(
-        test::DifferingPixels(picture, RefreshPicture(fifty, kPictureSize, ","), picture.rect()),
-        0);
+    const QImage picture = RefreshPicture(unreadable, kPictureSize, ",", kBlackLetters);
+    EXPECT_EQ(test::DifferingPixels(
+                  picture, RefreshPicture(fifty, kPictureSize, ",", kBlackLetters), picture.rect()),
+              0);
     // The 50-driver lines, so the picture is not the one of 6000 drivers. Closed:
     // s = 0.55 / 24 = 0.0229 thousand, both routes 50 + 13·s = 50.3 minutes.
     const QImage lines = test::ExpectedTexts(
@@ -112,21 +114,22 @@ TEST(RefreshPicture, ReadsNumbersWithTheGivenSeparator) {
     comma.roadBcUsable = true;
     PictureInputs point = comma;
     point.coefficientTexts[9] = "0.5";
-    const QImage withComma = RefreshPicture(comma, kPictureSize, ",");
-    const QImage withPoint = RefreshPicture(point, kPictureSize, ".");
+    const QImage withComma = RefreshPicture(comma, kPictureSize, ",", kBlackLetters);
+    const QImage withPoint = RefreshPicture(point, kPictureSize, ".", kBlackLetters);
     EXPECT_EQ(test::DifferingPixels(withComma, withPoint, withComma.rect()), 0);
     // And not the picture of bBC = 0.
     PictureInputs zero = comma;
     zero.coefficientTexts[9] = "0";
     EXPECT_GT(
-        test::DifferingPixels(withComma, RefreshPicture(zero, kPictureSize, ","), withComma.rect()),
+        test::DifferingPixels(withComma, RefreshPicture(zero, kPictureSize, ",", kBlackLetters),
+                              withComma.rect()),
         0);
 }
 
 TEST(RefreshPicture, MakesAWhite32BitImageOfTheGivenSizeAt96DotsPerInch) {
     for (const QSize size : {QSize(688, 613), QSize(1000, 800), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
-        const QImage picture = RefreshPicture(DefaultPictureInputs(), size, ",");
+        const QImage picture = RefreshPicture(DefaultPictureInputs(), size, ",", kBlackLetters);
         EXPECT_EQ(picture.size(), size);
         EXPECT_EQ(picture.format(), QImage::Format_RGB32);
         EXPECT_EQ(picture.logicalDpiX(), 96);
@@ -141,7 +144,7 @@ TEST(RefreshPicture, LaysTheResultLinesOutByThePictureSize) {
     PictureInputs inputs = DefaultPictureInputs();
     inputs.roadBcUsable = true;
     const QSize size(1000, 800);
-    const QImage picture = RefreshPicture(inputs, size, ",");
+    const QImage picture = RefreshPicture(inputs, size, ",", kBlackLetters);
     const QImage lines = test::ExpectedTexts(
         size, test::ResultLineTexts(size, {"auf ABD = 2750 (86 min)", "auf ACD = 3250 (86 min)"},
                                     {"auf ABD = 1174 (100 min)", "auf ACD = 1916 (100 min)",
@@ -169,8 +172,8 @@ int OfColour(const QImage& image, QRgb colour) {
 TEST(RefreshPicture, AtRatioOneIsThePlainPicture) {
     PictureInputs inputs = DefaultPictureInputs();
     inputs.roadBcUsable = true;
-    const QImage plain = RefreshPicture(inputs, kPictureSize, ",");
-    const QImage atOne = RefreshPicture(inputs, kPictureSize, ",", 1.0);
+    const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters);
+    const QImage atOne = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 1.0);
     EXPECT_EQ(atOne.size(), kPictureSize);
     EXPECT_EQ(atOne.devicePixelRatio(), 1.0);
     EXPECT_EQ(test::DifferingPixels(atOne, plain, plain.rect()), 0);
@@ -191,8 +194,8 @@ TEST(RefreshPicture, AtRatioTwoDrawsTheSamePictureWithTwiceThePixels) {
         SCOPED_TRACE(usable ? "road usable" : "road closed");
         PictureInputs inputs = DefaultPictureInputs();
         inputs.roadBcUsable = usable;
-        const QImage plain = RefreshPicture(inputs, kPictureSize, ",");
-        const QImage sharp = RefreshPicture(inputs, kPictureSize, ",", 2.0);
+        const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters);
+        const QImage sharp = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 2.0);
         ASSERT_EQ(sharp.size(), QSize(1376, 1226));
         EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
         EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(688, 613));
@@ -246,7 +249,8 @@ TEST(RefreshPicture, AtRatioTwoDrawsTheSamePictureWithTwiceThePixels) {
 }
 
 TEST(RefreshPicture, AtAFractionalRatioTheImageHasTheRoundedNumberOfPixels) {
-    const QImage picture = RefreshPicture(DefaultPictureInputs(), kPictureSize, ",", 1.5);
+    const QImage picture =
+        RefreshPicture(DefaultPictureInputs(), kPictureSize, ",", kBlackLetters, 1.5);
     EXPECT_EQ(picture.size(), QSize(1032, 920));  // 688 · 1.5, 613 · 1.5 = 919.5
     EXPECT_EQ(picture.devicePixelRatio(), 1.5);
     // Town A at (137, 204) is at (205.5, 306) in pixels.
@@ -297,7 +301,7 @@ TEST(PictureDescription, IsTheResultLinesAsWrittenOnThePicture) {
         SCOPED_TRACE(c.name);
         PictureInputs inputs = DefaultPictureInputs();
         c.change(inputs);
-        EXPECT_EQ(PictureDescription(RefreshPicture(inputs, kPictureSize, ",")),
+        EXPECT_EQ(PictureDescription(RefreshPicture(inputs, kPictureSize, ",", kBlackLetters)),
                   QString::fromUtf8(c.expected));
     }
     // An image of any other making describes nothing.

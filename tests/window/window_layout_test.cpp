@@ -352,8 +352,10 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     PictureInputs usable = DefaultPictureInputs();
     usable.roadBcUsable = true;
     EXPECT_EQ(area->Picture().size(), area->size());
-    EXPECT_EQ(area->Picture(), RefreshPicture(usable, area->size(), QLocale().decimalPoint()));
-    EXPECT_EQ(Shown(), RefreshPicture(usable, area->size(), QLocale().decimalPoint()));
+    EXPECT_EQ(area->Picture(),
+              RefreshPicture(usable, area->size(), QLocale().decimalPoint(), Rgb{0, 0, 0}));
+    EXPECT_EQ(Shown(),
+              RefreshPicture(usable, area->size(), QLocale().decimalPoint(), Rgb{0, 0, 0}));
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
@@ -361,7 +363,8 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area->size(), QSize(688, 613));
     QTest::mouseClick(Control<QPushButton>(QStringLiteral("D5")), Qt::LeftButton);
-    EXPECT_EQ(area->Picture(), RefreshPicture(usable, QSize(688, 613), QLocale().decimalPoint()));
+    EXPECT_EQ(area->Picture(),
+              RefreshPicture(usable, QSize(688, 613), QLocale().decimalPoint(), Rgb{0, 0, 0}));
 }
 
 }  // namespace
