@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -320,6 +321,11 @@ QWidget* Tpformx11::MoveFocus(bool forward) {
 }
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        shownAtFixedSize_ = true;
+    }
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
          event->type() == QEvent::FocusIn)) {
@@ -402,7 +408,27 @@ void Tpformx11::FitSizeToState() {
 void Tpformx11::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        // A window that stood on screen at its fixed size keeps it in any state the window
+        // system gives it afterwards (a compositor's maximise or fullscreen, the maximise button
+        // of Qt's own title bar on Wayland): it has no maximise button. Only a window opened
+        // maximised, or maximised by the program itself, grows.
+        const bool grown = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (grown && event->spontaneous() && shownAtFixedSize_) {
+            return;
+        }
         FitSizeToState();
+    }
+}
+
+void Tpformx11::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window system may hand a normal window another size: a Wayland compositor's size for the
+    // state the window leaves arrives after the window is normal again, and Qt takes it without
+    // asking the window's fixed size. The window takes its own size back.
+    const QSize fixed(kClientWidth, kClientHeight);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        size() != fixed) {
+        resize(fixed);
     }
 }
 
@@ -412,14 +438,15 @@ void Tpformx11::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
+    // The window's exposures tell when it first stands on screen at its fixed size, and the
+    // frame's size, which is known only once the window manager has framed the window.
+    windowHandle()->installEventFilter(this);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
     }
-    // The frame's size is known only once the window manager has framed the window.
-    windowHandle()->installEventFilter(this);
 }
 
 void Tpformx11::CentreWithItsFrame() {

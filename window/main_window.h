@@ -48,6 +48,7 @@ class Tpformx11 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The arrow keys on the radio buttons and the push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,6 +83,8 @@ class Tpformx11 : public QWidget {
     FailureReports failureReports_;
     bool centred_ = false;
     bool centredWithFrame_ = false;
+    // Set once the window has been on screen in its normal state, at its fixed size.
+    bool shownAtFixedSize_ = false;
 };
 
 }  // namespace braess
