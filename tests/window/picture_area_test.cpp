@@ -60,7 +60,8 @@ struct Host {
     // The colour the screen shows in the middle of the area.
     QRgb Shown() const {
         const QImage whole = window->screen()->grabWindow(window->winId()).toImage();
-        return whole.pixel(200, 100) & 0xFFFFFF;
+        const QRgb pixel = whole.pixel(200, 100);
+        return qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
 
     void Expose(const QRect& part) const {
