@@ -175,7 +175,8 @@ swaymsg -q '[app_id=braess] fullscreen disable'
 sleep 1
 echo "fullscreen off: $(main_window)"
 has_window || fail "the window did not keep 913 x 613"
-echo "ok: the window kept 913 x 613"
+shows round-trip || fail "after the round trip the picture is not shown"
+echo "ok: the window kept 913 x 613 and its picture"
 
 [[ -s $scratch/braess.log ]] && fail "the program wrote on stderr"
 echo "ok: the program wrote nothing on stderr"

@@ -1,7 +1,8 @@
 // Compares the picture area in a screenshot of a Wayland output with the picture the refresh
 // draws here off-screen for the given inputs, at the output's scale: at scale 2 the area holds
 // twice the pixels each way, drawn at that density (not an enlarged picture). The window's top
-// left corner is given in the output's logical coordinates; the area stands 225 right of it.
+// left corner is given in the output's logical coordinates (the area is looked for up to one
+// logical pixel off that); the area stands 225 right of it.
 // Prints the count of differing pixels; on a difference saves the shown and the expected area as
 // NAME-shown.png and NAME-expected.png in the folder. Status 0 when no pixel differs.
 //   wayland_check SCREENSHOT X Y SCALE FOLDER NAME [ed1=TEXT ...] [usable]
@@ -59,12 +60,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no screenshot in %s, or scale %d\n", argv[1], scale);
         return 2;
     }
-    const QRect area((window + QPoint(225, 0)) * scale, kPictureSize * scale);
-    const QImage shown = screenshot.copy(area).convertToFormat(QImage::Format_RGB32);
     const QImage expected = braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
                                                    QLocale().decimalPoint(), scale)
                                 .convertToFormat(QImage::Format_RGB32);
-    const int differing = braess::test::DifferingPixels(shown, expected);
+    // A compositor that centres the window in a larger space may round half a pixel either way:
+    // the area is looked for up to one logical pixel off, and the best place counts.
+    QRect area;
+    QImage shown;
+    int differing = -1;
+    for (int dy = -scale; dy <= scale; ++dy) {
+        for (int dx = -scale; dx <= scale; ++dx) {
+            const QRect place((window + QPoint(225, 0)) * scale + QPoint(dx, dy),
+                              kPictureSize * scale);
+            const QImage there = screenshot.copy(place).convertToFormat(QImage::Format_RGB32);
+            const int count = braess::test::DifferingPixels(there, expected);
+            if (differing < 0 || count < differing) {
+                differing = count;
+                area = place;
+                shown = there;
+            }
+        }
+    }
     std::printf("%s: picture area %dx%d at %d,%d of the %dx%d screenshot: %d pixels differ\n",
                 argv[6], area.width(), area.height(), area.x(), area.y(), screenshot.width(),
                 screenshot.height(), differing);
