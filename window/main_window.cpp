@@ -408,15 +408,29 @@ void Tpformx11::FitSizeToState() {
 void Tpformx11::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        // A window that stood on screen at its fixed size keeps it in any state the window
-        // system gives it afterwards (a compositor's maximise or fullscreen, the maximise button
-        // of Qt's own title bar on Wayland): it has no maximise button. Only a window opened
-        // maximised, or maximised by the program itself, grows.
-        const bool grown = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (grown && event->spontaneous() && shownAtFixedSize_) {
+        // A window that stood on screen at its fixed size keeps it when the window system makes
+        // it fullscreen (a compositor's request): it is then shown centred on the screen. A
+        // maximised window takes the size the window system gives it, which a Wayland compositor
+        // may insist on (see WindowSystemStateChanged); back to normal, every window takes its
+        // fixed size again.
+        const bool fullScreen = windowState() & Qt::WindowFullScreen;
+        if (fullScreen && event->spontaneous() && shownAtFixedSize_) {
             return;
         }
         FitSizeToState();
+    }
+}
+
+void Tpformx11::WindowSystemStateChanged(Qt::WindowState state) {
+    // Qt's own title bar on Wayland (where the compositor draws none) has a maximise button, and
+    // it asks the compositor to maximise the window without asking the window first: the state
+    // changes here before the widget's. A compositor may insist that a maximised window take the
+    // size it gives (weston ends the program's connection otherwise), and the answer comes before
+    // the widget learns of the state: the size is freed now. Maximised by the program, the widget
+    // is maximised already and has freed it itself.
+    if (state == Qt::WindowMaximized && !(windowState() & Qt::WindowMaximized)) {
+        setMinimumSize(kInputPanelWidth, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
 
@@ -441,6 +455,8 @@ void Tpformx11::showEvent(QShowEvent* event) {
     // The window's exposures tell when it first stands on screen at its fixed size, and the
     // frame's size, which is known only once the window manager has framed the window.
     windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::windowStateChanged, this,
+            &Tpformx11::WindowSystemStateChanged);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
     }

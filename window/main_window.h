@@ -67,6 +67,8 @@ class Tpformx11 : public QWidget {
     QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
+    // The window's state as the window system changes it, before the widget learns of it.
+    void WindowSystemStateChanged(Qt::WindowState state);
     // Centres the window once more, frame included, when a window manager's frame first
     // becomes known (see the source).
     void CentreWithItsFrame();
