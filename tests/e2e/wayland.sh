@@ -57,6 +57,8 @@ finish() {
 trap finish EXIT
 
 unset DISPLAY WAYLAND_DISPLAY
+# The program is stopped by a signal: a sanitized build's leak report at exit is switched off.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 as_user=()
 if [[ $(id -u) -eq 0 ]]; then
     chown nobody: "$compositor"
@@ -110,7 +112,7 @@ shows() {
     local name=$1 geometry
     shift
     read -r -a geometry <<<"$(main_window)"
-    for _ in $(seq 1 20); do
+    for _ in $(seq 1 40); do
         grim "$scratch/$name.png"
         QT_QPA_PLATFORM=offscreen "$check" "$scratch/$name.png" "${geometry[0]}" "${geometry[1]}" "$scale" "$images" \
             "$name" "$@" >"$scratch/check.txt" 2>&1 && { cat "$scratch/check.txt"; return 0; }

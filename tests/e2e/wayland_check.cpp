@@ -5,15 +5,24 @@
 // logical pixel off that); the area stands 225 right of it.
 // Prints the count of differing pixels; on a difference saves the shown and the expected area as
 // NAME-shown.png and NAME-expected.png in the folder. Status 0 when no pixel differs.
+// SCREENSHOT "screen" takes the screen the checker runs on (an X screen, where a compositor
+// shows its output in a window); X and Y "find" look for the window on it: the top left corner
+// of its input panel's bare left margin, 16 x 613 pixels of RGB 240, 240, 240.
 //   wayland_check SCREENSHOT X Y SCALE FOLDER NAME [ed1=TEXT ...] [usable]
+//   wayland_check SCREENSHOT find find 1 - -    prints where the window is ("x y"), or fails
+//   wayland_check SCREENSHOT darkest X Y W H   prints the lowest grey value in that rectangle
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPixmap>
+#include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "tests/e2e/differing_pixels.h"
 #include "window/refresh.h"
@@ -42,6 +51,31 @@ braess::PictureInputs InputsFrom(int argc, char** argv, int first) {
     return inputs;
 }
 
+// The top left corner of the input panel P7 on a screen at scale 1, if it is there: a strip of
+// its colour 16 wide and 613 high (its left margin) whose left and upper neighbours are not.
+std::optional<QPoint> FindInputPanel(const QImage& screen) {
+    const QRgb panel = qRgb(240, 240, 240) & 0xFFFFFF;
+    const auto isPanel = [&](int x, int y) { return (screen.pixel(x, y) & 0xFFFFFF) == panel; };
+    for (int y = 1; y + 613 <= screen.height(); ++y) {
+        for (int x = 1; x + 16 <= screen.width(); ++x) {
+            if (!isPanel(x, y) || isPanel(x - 1, y) || isPanel(x, y - 1) ||
+                !isPanel(x + 15, y + 612)) {
+                continue;
+            }
+            bool strip = true;
+            for (int sy = y; sy < y + 613 && strip; ++sy) {
+                for (int sx = x; sx < x + 16 && strip; ++sx) {
+                    strip = isPanel(sx, sy);
+                }
+            }
+            if (strip) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,10 +84,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: wayland_check SCREENSHOT X Y SCALE FOLDER NAME [changes]\n");
         return 2;
     }
-    const QImage screenshot(QString::fromLocal8Bit(argv[1]));
+    const QString source = QString::fromLocal8Bit(argv[1]);
+    const bool darkest = QString::fromLocal8Bit(argv[2]) == QLatin1String("darkest");
+    const QImage screenshot =
+        source == QLatin1String("screen")
+            ? QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+                  QImage::Format_RGB32)
+            : QImage(source);
+    if (darkest) {
+        const QRect rect(
+            QString::fromLocal8Bit(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]).toInt(),
+            QString::fromLocal8Bit(argv[5]).toInt(), QString::fromLocal8Bit(argv[6]).toInt());
+        int lowest = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (screenshot.rect().contains(x, y)) {
+                    lowest = std::min(lowest, qGray(screenshot.pixel(x, y)));
+                }
+            }
+        }
+        std::printf("%d\n", lowest);
+        return 0;
+    }
     const int scale = QString::fromLocal8Bit(argv[4]).toInt();
-    const QPoint window(QString::fromLocal8Bit(argv[2]).toInt(),
-                        QString::fromLocal8Bit(argv[3]).toInt());
+    QPoint window(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
+    if (QString::fromLocal8Bit(argv[2]) == QLatin1String("find")) {
+        const std::optional<QPoint> found = FindInputPanel(screenshot);
+        if (!found) {
+            std::printf("no window on the %dx%d screen\n", screenshot.width(), screenshot.height());
+            return 1;
+        }
+        if (QString::fromLocal8Bit(argv[6]) == QLatin1String("-")) {
+            std::printf("%d %d\n", found->x(), found->y());
+            return 0;
+        }
+        window = *found;
+    }
     const QString folder = QString::fromLocal8Bit(argv[5]);
     const QString name = QString::fromLocal8Bit(argv[6]);
     if (screenshot.isNull() || scale < 1) {
