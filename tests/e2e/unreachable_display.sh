@@ -38,4 +38,7 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
     wayland_line="QT_QPA_PLATFORM=wayland ließ sich nicht starten"
 check "$wayland_line" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="braess-test-$free" \
     XDG_RUNTIME_DIR=/nonexistent || failed=1
+# Without WAYLAND_DISPLAY a Wayland client tries wayland-0, and the line names it.
+[[ $wayland_line == WAYLAND_DISPLAY=* ]] && wayland_line="WAYLAND_DISPLAY=wayland-0 antwortet nicht"
+check "$wayland_line" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent || failed=1
 exit $failed
