@@ -36,6 +36,17 @@ bool IsPlatformFailure(const QString& message) {
     return message.contains(QLatin1String("platform plugin"), Qt::CaseInsensitive);
 }
 
+// Qt names a platform it asked for that is not installed ("Could not find the Qt platform plugin
+// \"wayland\""); one that is installed but found no display it names otherwise.
+PlatformFailure FailureOf(const std::vector<HeldMessage>& messages) {
+    for (const HeldMessage& message : messages) {
+        if (message.text.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+            return PlatformFailure::PluginMissing;
+        }
+    }
+    return PlatformFailure::DisplayUnreachable;
+}
+
 QString Environment(const char* name) {
     return qEnvironmentVariable(name);
 }
@@ -58,8 +69,14 @@ void PassOn(const HeldMessage& message) {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && IsPlatformFailure(message)) {
         // What Qt wrote before about its display only repeats this line in its own words.
-        const QString line = UnreachableDisplayLine(
-            Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("QT_QPA_PLATFORM"));
+        PlatformFailure failure;
+        {
+            const std::lock_guard<std::mutex> lock(heldMutex);
+            failure = FailureOf(held);
+        }
+        const QString line =
+            UnreachableDisplayLine(Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"),
+                                   Environment("QT_QPA_PLATFORM"), failure);
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         // Ends at once: Qt is half set up, and its abort would leave a core dump behind.
@@ -85,9 +102,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 QString UnreachableDisplayLine(const QString& display, const QString& waylandDisplay,
-                               const QString& platform) {
+                               const QString& platform, PlatformFailure failure) {
     QString reason;
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) {
+    if (platform.startsWith(QLatin1String("wayland")) &&
+        failure == PlatformFailure::DisplayUnreachable) {
+        // Without WAYLAND_DISPLAY a Wayland client tries the compositor's usual socket.
+        const QString tried =
+            waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+        reason = QStringLiteral("WAYLAND_DISPLAY=%1 antwortet nicht").arg(tried);
+    } else if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) {
         reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
     } else if (!display.isEmpty()) {
         reason = QStringLiteral("DISPLAY=%1 antwortet nicht").arg(display);

@@ -88,5 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # font that stands in for the picture's Verdana is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
+# Qt's Wayland platform is only suggested: without it the program runs through XWayland on a
+# Wayland desktop (the README says why).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

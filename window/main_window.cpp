@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -326,6 +327,11 @@ QWidget* Tpformx11::MoveFocus(bool forward) {
 }
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        shownAtFixedSize_ = true;
+    }
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
          event->type() == QEvent::FocusIn)) {
@@ -408,7 +414,41 @@ void Tpformx11::FitSizeToState() {
 void Tpformx11::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        // A window that stood on screen at its fixed size keeps it when the window system makes
+        // it fullscreen (a compositor's request): it is then shown centred on the screen. A
+        // maximised window takes the size the window system gives it, which a Wayland compositor
+        // may insist on (see WindowSystemStateChanged); back to normal, every window takes its
+        // fixed size again.
+        const bool fullScreen = windowState() & Qt::WindowFullScreen;
+        if (fullScreen && event->spontaneous() && shownAtFixedSize_) {
+            return;
+        }
         FitSizeToState();
+    }
+}
+
+void Tpformx11::WindowSystemStateChanged(Qt::WindowState state) {
+    // Qt's own title bar on Wayland (where the compositor draws none) has a maximise button, and
+    // it asks the compositor to maximise the window without asking the window first: the state
+    // changes here before the widget's. A compositor may insist that a maximised window take the
+    // size it gives (weston ends the program's connection otherwise), and the answer comes before
+    // the widget learns of the state: the size is freed now. Maximised by the program, the widget
+    // is maximised already and has freed it itself.
+    if (state == Qt::WindowMaximized && !(windowState() & Qt::WindowMaximized)) {
+        setMinimumSize(kInputPanelWidth, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void Tpformx11::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window system may hand a normal window another size: a Wayland compositor's size for the
+    // state the window leaves arrives after the window is normal again, and Qt takes it without
+    // asking the window's fixed size. The window takes its own size back.
+    const QSize fixed(kClientWidth, kClientHeight);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        size() != fixed) {
+        resize(fixed);
     }
 }
 
@@ -418,14 +458,17 @@ void Tpformx11::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
+    // The window's exposures tell when it first stands on screen at its fixed size, and the
+    // frame's size, which is known only once the window manager has framed the window.
+    windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::windowStateChanged, this,
+            &Tpformx11::WindowSystemStateChanged);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
     }
-    // The frame's size is known only once the window manager has framed the window.
-    windowHandle()->installEventFilter(this);
 }
 
 void Tpformx11::CentreWithItsFrame() {

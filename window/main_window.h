@@ -48,6 +48,7 @@ class Tpformx11 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The arrow keys on the radio buttons and the push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,6 +67,8 @@ class Tpformx11 : public QWidget {
     QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
+    // The window's state as the window system changes it, before the widget learns of it.
+    void WindowSystemStateChanged(Qt::WindowState state);
     // Centres the window once more, frame included, when a window manager's frame first
     // becomes known (see the source).
     void CentreWithItsFrame();
@@ -82,6 +85,8 @@ class Tpformx11 : public QWidget {
     FailureReports failureReports_;
     bool centred_ = false;
     bool centredWithFrame_ = false;
+    // Set once the window has been on screen in its normal state, at its fixed size.
+    bool shownAtFixedSize_ = false;
 };
 
 }  // namespace braess

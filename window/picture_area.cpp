@@ -1,6 +1,7 @@
 #include "window/picture_area.h"
 
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -11,7 +12,11 @@
 
 namespace braess {
 
-PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
+PictureArea::PictureArea(QWidget* parent)
+    : PictureArea(parent, ExposuresOf(QGuiApplication::platformName())) {}
+
+PictureArea::PictureArea(QWidget* parent, Exposures exposures)
+    : QWidget(parent), exposures_(exposures) {
     // Every pixel is painted by paintEvent, in one copy.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Straßennetz mit Ergebnis"));
@@ -19,6 +24,11 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
 
 QRegion ExposedPart(const QRegion& windowRegion, const QPoint& origin, const QSize& size) {
     return windowRegion.translated(-origin) & QRect(QPoint(0, 0), size);
+}
+
+Exposures ExposuresOf(const QString& platformName) {
+    return platformName.startsWith(QLatin1String("wayland")) ? Exposures::KeepPixels
+                                                             : Exposures::LosePixels;
 }
 
 void PictureArea::SetRepaintHandler(RepaintHandler handler) {
@@ -79,9 +89,11 @@ bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
     // copy, without any paint event. Marking the exposed part of the area dirty here, before
     // the window handles the exposure, makes it paint that part as any repaint: the refresh
     // runs, and the exposure shows its result at once. (Where the area is dirty anyway, as at
-    // the first showing, this adds nothing: one paint, one refresh.)
-    if (event->type() == QEvent::Expose && watched == window()->windowHandle() &&
-        window()->windowHandle()->isExposed()) {
+    // the first showing, this adds nothing: one paint, one refresh.) Where the window system
+    // keeps the pixels, the stored copy is what the area showed, and showing it is right: a
+    // failing refresh here would whiten a picture that nothing had asked to repaint.
+    if (exposures_ == Exposures::LosePixels && event->type() == QEvent::Expose &&
+        watched == window()->windowHandle() && window()->windowHandle()->isExposed()) {
         // The exposed region is the only way to learn which part the window system lost; no
         // paint event carries it here.
         QT_WARNING_PUSH

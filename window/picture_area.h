@@ -1,10 +1,12 @@
 #pragma once
 // The picture area PB4: shows the image of the last successful refresh. Every repaint the
 // window system asks for runs a refresh first (through the handler given to it); a picture
-// just refreshed by the window is shown at once, without another refresh. Every exposure of
-// the area (uncovered, restored, mapped again) is such a repaint, also where the toolkit would
-// only show its stored copy of the window again. For screen readers the area is an image named
-// "Straßennetz mit Ergebnis", described by the shown picture's description (its result lines).
+// just refreshed by the window is shown at once, without another refresh. Where the window
+// system loses a window's pixels (X), every exposure of the area (uncovered, restored, mapped
+// again) is such a repaint, also where the toolkit would only show its stored copy of the window
+// again; where it keeps them (Wayland), an exposure shows the picture as it is. For screen
+// readers the area is an image named "Straßennetz mit Ergebnis", described by the shown
+// picture's description (its result lines).
 
 #include <QImage>
 #include <QRegion>
@@ -18,6 +20,20 @@ namespace braess {
 //   window region (200, 10, 100 x 50), area at (225, 0) sized 688 x 613 -> (0, 10, 75 x 50)
 QRegion ExposedPart(const QRegion& windowRegion, const QPoint& origin, const QSize& size);
 
+// What an exposure of the window means for the pixels it showed.
+enum class Exposures {
+    // An X server keeps nothing of a covered or minimised window: its exposure lost the pixels.
+    LosePixels,
+    // A Wayland compositor keeps every pixel a window showed; its toolkit exposes the window again
+    // when its activation, decoration or configuration changes, and nothing was lost.
+    KeepPixels,
+};
+
+// The exposures of the Qt platform of the given name: Wayland's (any "wayland" platform) keep
+// the pixels, every other platform's lose them.
+//   "wayland" -> KeepPixels, "wayland-egl" -> KeepPixels, "xcb" -> LosePixels
+Exposures ExposuresOf(const QString& platformName);
+
 class PictureArea : public QWidget {
     Q_OBJECT
 
@@ -26,7 +42,9 @@ class PictureArea : public QWidget {
     // has already handed the picture over with KeepPicture.
     using RepaintHandler = std::function<bool()>;
 
+    // Exposures as the running platform's (ExposuresOf the application's platform name).
     explicit PictureArea(QWidget* parent = nullptr);
+    PictureArea(QWidget* parent, Exposures exposures);
 
     void SetRepaintHandler(RepaintHandler handler);
 
@@ -52,6 +70,7 @@ class PictureArea : public QWidget {
     // The area's accessible description follows the picture it shows.
     void Describe();
 
+    Exposures exposures_;
     RepaintHandler repaintHandler_;
     QImage picture_;
     // True only while ShowPicture paints its picture: that paint needs no refresh of its own.

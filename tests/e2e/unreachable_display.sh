@@ -31,6 +31,14 @@ failed=0
 check "DISPLAY=:$free antwortet nicht" DISPLAY=":$free" || failed=1
 check "DISPLAY=127.0.0.1:$free antwortet nicht" DISPLAY="127.0.0.1:$free" QT_QPA_PLATFORM=xcb ||
     failed=1
-check "QT_QPA_PLATFORM=wayland ließ sich nicht starten" QT_QPA_PLATFORM=wayland \
-    WAYLAND_DISPLAY="braess-test-$free" XDG_RUNTIME_DIR=/nonexistent || failed=1
+# Wayland asked for and its display not answering: the line names the display tried. Without
+# Qt's Wayland platform installed the platform itself is named.
+wayland_line="WAYLAND_DISPLAY=braess-test-$free antwortet nicht"
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+    wayland_line="QT_QPA_PLATFORM=wayland ließ sich nicht starten"
+check "$wayland_line" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="braess-test-$free" \
+    XDG_RUNTIME_DIR=/nonexistent || failed=1
+# Without WAYLAND_DISPLAY a Wayland client tries wayland-0, and the line names it.
+[[ $wayland_line == WAYLAND_DISPLAY=* ]] && wayland_line="WAYLAND_DISPLAY=wayland-0 antwortet nicht"
+check "$wayland_line" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent || failed=1
 exit $failed

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <optional>
 
 #include "window/main_window.h"
@@ -365,6 +367,47 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     QTest::mouseClick(Control<QPushButton>(QStringLiteral("D5")), Qt::LeftButton);
     EXPECT_EQ(area->Picture(),
               RefreshPicture(usable, QSize(688, 613), QLocale().decimalPoint(), Rgb{0, 0, 0}));
+}
+
+// A window system may hand the normal window another size (a Wayland compositor's size for the
+// state it leaves arrives after the state); the window takes its fixed size back.
+TEST_F(ShownWindow, ANormalWindowGivenAnotherSizeTakesItsFixedSizeBack) {
+    ShowActive();
+    const struct {
+        const char* name;
+        QSize given;
+    } cases[] = {
+        {"larger, as a compositor's tile", QSize(1196, 771)},
+        {"one pixel wider", QSize(914, 613)},
+        {"one pixel lower", QSize(913, 612)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window system's own resize, as the platform reports it to the widget.
+        window_->windowHandle()->resize(c.given);
+        const auto fixedAgain = [&] {
+            return window_->size() == QSize(913, 613) &&
+                   window_->windowHandle()->size() == QSize(913, 613);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(fixedAgain, 2000))
+            << window_->width() << " x " << window_->height() << ", its window "
+            << window_->windowHandle()->width() << " x " << window_->windowHandle()->height();
+        EXPECT_EQ(window_->minimumSize(), QSize(913, 613));
+        EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
+    }
+}
+
+// Qt's own title bar on Wayland maximises the window through its QWindow, not through the widget,
+// and the compositor's answer brings the maximised size before the widget learns of the state:
+// the size is free at once, so that the window can take what a compositor insists on.
+TEST_F(ShownWindow, MaximisedThroughItsWindowHandleItFreesItsSizeAtOnce) {
+    ShowActive();
+    ASSERT_EQ(window_->maximumSize(), QSize(913, 613));
+    window_->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_FALSE(window_->windowState() & Qt::WindowMaximized) << "the widget does not know yet";
+    EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_LE(window_->minimumWidth(), 225);
+    EXPECT_LE(window_->minimumHeight(), 1);
 }
 
 }  // namespace
