@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QImage expected = braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
-                                                   QLocale().decimalPoint(), scale)
+                                                   QLocale().decimalPoint(), braess::Rgb{0, 0, 0},
+                                                   scale)
                                 .convertToFormat(QImage::Format_RGB32);
     // A compositor that centres the window in a larger space may round half a pixel either way:
     // the area is looked for up to one logical pixel off, and the best place counts.
