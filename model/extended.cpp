@@ -1,7 +1,5 @@
 #include "model/extended.h"
 
-#if defined(__SIZEOF_INT128__)
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,12 +8,15 @@
 #include <system_error>
 #include <vector>
 
+#include "model/uint128.h"
+
 // SoftExtended
 //
 // A finite value is unpacked into an integer significand m and an exponent e, value = m·2^e, and
 // every operation first computes its exact result (or, for a quotient and for far-apart addends,
 // enough of it plus a "sticky" flag that says whether anything non-zero lies below) in a 128-bit
-// integer. Round() then makes it a 64-bit significand once, as the x87 does:
+// integer (Uint128, on 32-bit processors two 64-bit halves). Round() then makes it a 64-bit
+// significand once, as the x87 does:
 //
 // 1. Let t be the exponent of the result's leading bit. Its last bit then has exponent
 //    last = max(t - 63, -16445): 64 significant bits for a normal result, and for a result below
@@ -46,8 +47,6 @@
 namespace braess {
 
 namespace {
-
-using U128 = unsigned __int128;
 
 constexpr int kBias = 16383;
 constexpr int kMaxBiased = 0x7fff;
@@ -111,7 +110,7 @@ SoftExtended DefaultNaN() {
     return Pack(true, kMaxBiased, kIntegerBit | kQuietBit);
 }
 
-int BitLength(U128 m) {
+int BitLength(Uint128 m) {
     const auto high = static_cast<std::uint64_t>(m >> 64);
     if (high != 0) {
         return 128 - std::countl_zero(high);
@@ -120,7 +119,7 @@ int BitLength(U128 m) {
 }
 
 // The steps of the comment at the top. m is not zero.
-SoftExtended Round(bool negative, U128 m, int exponent, bool sticky) {
+SoftExtended Round(bool negative, Uint128 m, int exponent, bool sticky) {
     // 1.
     const int top = exponent + BitLength(m) - 1;
     int last = std::max(top - 63, kLowestExponent);
@@ -136,7 +135,7 @@ SoftExtended Round(bool negative, U128 m, int exponent, bool sticky) {
     } else {
         q = shift == 128 ? 0 : static_cast<std::uint64_t>(m >> shift);
         roundBit = ((m >> (shift - 1)) & 1) != 0;
-        rest = rest || (m & ((U128{1} << (shift - 1)) - 1)) != 0;
+        rest = rest || (m & ((Uint128{1} << (shift - 1)) - 1)) != 0;
     }
     if (roundBit && (rest || (q & 1) != 0)) {
         ++q;
@@ -215,12 +214,12 @@ SoftExtended AddUnpacked(Unpacked ua, Unpacked ub) {
         std::swap(ua, ub);
     }
     const int d = ua.exponent - ub.exponent;
-    const U128 big = U128{ua.significand} << 63;
-    const U128 small = U128{ub.significand} << 63;
-    U128 aligned = 0;
+    const Uint128 big = Uint128{ua.significand} << 63;
+    const Uint128 small = Uint128{ub.significand} << 63;
+    Uint128 aligned = 0;
     if (d < 128) {
         aligned = small >> d;
-        if (d > 63 && (small & ((U128{1} << d) - 1)) != 0) {
+        if (d > 63 && (small & ((Uint128{1} << d) - 1)) != 0) {
             aligned |= 1;
         }
     } else {
@@ -280,7 +279,8 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (ua.kind == Kind::Zero || ub.kind == Kind::Zero) {
         return Zero(negative);
     }
-    return Round(negative, U128{ua.significand} * ub.significand, ua.exponent + ub.exponent, false);
+    return Round(negative, Multiply64(ua.significand, ub.significand), ua.exponent + ub.exponent,
+                 false);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -303,9 +303,9 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     if (ua.kind == Kind::Zero) {
         return Zero(negative);
     }
-    const U128 dividend = U128{ua.significand} << 64;
-    U128 q = dividend / ub.significand;
-    U128 r = dividend % ub.significand;
+    const Uint128Quotient division = DivideBy64(Uint128{ua.significand} << 64, ub.significand);
+    Uint128 q = division.quotient;
+    Uint128 r = division.remainder;
     int exponent = ua.exponent - 64 - ub.exponent;
     if ((q >> 64) == 0) {
         // 64 quotient bits: develop one more, so that the round bit is known.
@@ -415,7 +415,7 @@ SoftExtended::SoftExtended(long double value) {
     t = std::ldexp(t - static_cast<long double>(high), 64);
     const auto low = static_cast<std::uint64_t>(t);
     const bool sticky = t - static_cast<long double>(low) != 0;
-    *this = Round(negative, U128{high} << 64 | low, e - 128, sticky);
+    *this = Round(negative, Uint128{high} << 64 | low, e - 128, sticky);
 }
 
 SoftExtended SoftExtended::FromInt64(std::int64_t value) {
@@ -830,7 +830,7 @@ std::from_chars_result FromChars(const char* first, const char* last, SoftExtend
         digits.MultiplyByPower(10, scale);
         const long long length = digits.BitLength();
         const long long drop = std::max(length - 128, 0LL);
-        U128 m = 0;
+        Uint128 m = 0;
         for (long long bit = length - 1; bit >= drop; --bit) {
             m = m << 1 | (digits.Bit(bit) ? 1 : 0);
         }
@@ -849,7 +849,7 @@ std::from_chars_result FromChars(const char* first, const char* last, SoftExtend
         }
         // Now 2^66 < digits / divisor < 2^68: the quotient's bits 67 down to 0.
         divisor.ShiftLeft(67);
-        U128 q = 0;
+        Uint128 q = 0;
         for (int bit = 67; bit >= 0; --bit) {
             q <<= 1;
             if (digits >= divisor) {
@@ -872,5 +872,3 @@ std::from_chars_result FromChars(const char* first, const char* last, SoftExtend
 }
 
 }  // namespace braess
-
-#endif  // __SIZEOF_INT128__
