@@ -73,7 +73,10 @@ inline std::from_chars_result FromChars(const char* first, const char* last, lon
 // The x87 extended format in software. Bits as the x87 stores them: signExponent holds the sign
 // (bit 15) and the biased exponent (bias 16383); significand holds the explicit integer bit (63)
 // and the 63 fraction bits. The results, NaNs included, are bit for bit those of the x87 with
-// precision control set to extended and rounding to nearest.
+// precision control set to extended and rounding to nearest. Its parts, laid out as SoftFloat
+// lays out its own: extended.cpp (operations and comparisons), extended_conversions.cpp,
+// extended_decimal.cpp (on big_integer.h), extended_internals.h (unpacking, packing, rounding)
+// and uint128.h (the 128-bit intermediates).
 class SoftExtended {
   public:
     constexpr SoftExtended() = default;  // +0
