@@ -31,14 +31,7 @@ void BigInteger::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
 
 std::uint32_t BigInteger::DivideSmall(std::uint32_t divisor) {
     Require(divisor != 0, "BigInteger::DivideSmall: divisor 0");
-    std::uint64_t remainder = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-        const std::uint64_t current = remainder << 32 | limbs_[i];
-        limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-        remainder = current % divisor;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(remainder);
+    return DivideBy(divisor);
 }
 
 void BigInteger::MultiplyByPower(std::uint32_t base, long long exponent) {
@@ -145,7 +138,8 @@ std::string BigInteger::Decimal() const {
     BigInteger rest = *this;
     std::string reversed;
     while (!rest.IsZero()) {
-        std::uint32_t chunk = rest.DivideSmall(1'000'000'000);
+        // A constant divisor: the compiler divides by multiplying.
+        std::uint32_t chunk = rest.DivideBy(1'000'000'000);
         for (int i = 0; i < 9; ++i) {
             reversed += static_cast<char>('0' + chunk % 10);
             chunk /= 10;

@@ -6,6 +6,7 @@
 //   BigInteger n; n.MultiplyAdd(1, 5); n.MultiplyByPower(10, 20); n.Decimal() ->
 //   "500000000000000000000"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ class BigInteger {
     friend bool operator>=(const BigInteger& a, const BigInteger& b);
 
   private:
+    // DivideSmall without its check, inline so that a constant divisor becomes a multiplication.
+    std::uint32_t DivideBy(std::uint32_t divisor) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbs_.size(); i-- > 0;) {
+            const std::uint64_t current = remainder << 32 | limbs_[i];
+            limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+            remainder = current % divisor;
+        }
+        Trim();
+        return static_cast<std::uint32_t>(remainder);
+    }
     void Trim();
 
     std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limbs
