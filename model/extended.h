@@ -3,9 +3,10 @@
 // computed in: the x87's 80-bit format (sign, 15-bit exponent, 64-bit significand with its
 // integer bit, subnormals down to 2^-16445, largest value about 1.19E4932), every + - * /
 // rounded to nearest with halves to even. Where long double is that format (x86-64, 32-bit x86)
-// Extended is long double; elsewhere (arm64, whose long double has a 113-bit significand) it is
-// SoftExtended, which gives the same bits operation by operation, so every processor prints the
-// same numbers.   Extended{1} / Extended{3} -> 0xa.aaaaaaaaaaaaaabp-5 everywhere.
+// Extended is long double; elsewhere it is SoftExtended, which gives the same bits operation by
+// operation, so every processor prints the same numbers: arm64, s390x and mips64el, whose long
+// double has a 113-bit significand, ppc64el (a pair of doubles), 32-bit ARM (plain double).
+//   Extended{1} / Extended{3} -> 0xa.aaaaaaaaaaaaaabp-5 everywhere.
 
 #include <charconv>
 #include <concepts>
@@ -69,12 +70,13 @@ inline std::from_chars_result FromChars(const char* first, const char* last, lon
     return std::from_chars(first, last, x);
 }
 
-#if defined(__SIZEOF_INT128__)
-
 // The x87 extended format in software. Bits as the x87 stores them: signExponent holds the sign
 // (bit 15) and the biased exponent (bias 16383); significand holds the explicit integer bit (63)
 // and the 63 fraction bits. The results, NaNs included, are bit for bit those of the x87 with
-// precision control set to extended and rounding to nearest.
+// precision control set to extended and rounding to nearest. Its parts, laid out as SoftFloat
+// lays out its own: extended.cpp (operations and comparisons), extended_conversions.cpp,
+// extended_decimal.cpp (on big_integer.h), extended_internals.h (unpacking, packing, rounding)
+// and uint128.h (the 128-bit intermediates).
 class SoftExtended {
   public:
     constexpr SoftExtended() = default;  // +0
@@ -143,11 +145,8 @@ std::to_chars_result ToCharsScientific(char* first, char* last, SoftExtended x, 
 // Exactly what std::from_chars gives for an x87 long double, on the texts described above.
 std::from_chars_result FromChars(const char* first, const char* last, SoftExtended& x);
 
-#endif  // __SIZEOF_INT128__
-
 }  // namespace braess
 
-#if defined(__SIZEOF_INT128__)
 template <>
 class std::numeric_limits<braess::SoftExtended> {
   public:
@@ -178,7 +177,6 @@ class std::numeric_limits<braess::SoftExtended> {
         return braess::SoftExtended::FromBits(0x0000, 1);
     }
 };
-#endif
 
 namespace braess {
 // The results are specified for a 64-bit significand: rounding each intermediate to any other

@@ -222,14 +222,12 @@ namespace {
     std::memcpy(&value, &bits.significand, 8);
     std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signExponent, 2);
 }
-#if defined(__SIZEOF_INT128__)
 [[maybe_unused]] ExtendedBits Layout(braess::SoftExtended value) {
     return ExtendedBits{value.signExponent(), value.significand()};
 }
 [[maybe_unused]] void Assign(ExtendedBits bits, braess::SoftExtended& value) {
     value = braess::SoftExtended::FromBits(bits.signExponent, bits.significand);
 }
-#endif
 
 }  // namespace
 

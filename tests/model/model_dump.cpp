@@ -39,7 +39,6 @@ using braess_test::Engine;
     std::memcpy(&x, &significand, 8);
     std::memcpy(reinterpret_cast<char*>(&x) + 8, &signExponent, 2);
 }
-#if defined(__SIZEOF_INT128__)
 [[maybe_unused]] void Bits(braess::SoftExtended x, std::uint16_t& signExponent,
                            std::uint64_t& significand) {
     signExponent = x.signExponent();
@@ -49,7 +48,6 @@ using braess_test::Engine;
                                braess::SoftExtended& x) {
     x = braess::SoftExtended::FromBits(signExponent, significand);
 }
-#endif
 
 std::string Text(Extended x) {
     std::uint16_t signExponent = 0;

@@ -17,8 +17,6 @@
 
 #include "model/extended.h"
 
-#if defined(__SIZEOF_INT128__)
-
 namespace braess {
 namespace {
 
@@ -241,8 +239,10 @@ SoftExtended OddFactor32(Engine& engine, SoftExtended a) {
     const std::uint64_t c = a.significand() >> 31;
     for (;;) {
         const std::uint64_t d = (std::uint64_t{1} << 31) | (engine() >> 33) | 1;
-        const unsigned __int128 product = static_cast<unsigned __int128>(c) * d;
-        if ((product >> 64) == 1) {  // exactly 65 bits
+        // c·d = 2·(c >> 1)·d + d as c is odd, so half of it rounded down is (c >> 1)·d + d/2,
+        // below 2^64: the product has exactly 65 bits when that has its bit 63 set.
+        const std::uint64_t halfProduct = (c >> 1) * d + (d >> 1);
+        if ((halfProduct >> 63) == 1) {
             return SoftExtended::FromBits(static_cast<std::uint16_t>(16383 + 31), d << 32);
         }
     }
@@ -428,6 +428,11 @@ TEST(SoftExtendedConversions, IntegersMatchTheX87) {
 }
 
 TEST(SoftExtendedConversions, LongDoubleRoundTrip) {
+    using Limits = std::numeric_limits<long double>;
+    if (Limits::digits < 64 || Limits::max_exponent < 16384 ||
+        Limits::min_exponent - Limits::digits > -16445) {
+        GTEST_SKIP() << "long double does not hold every extended value here";
+    }
     Engine engine(14);
     for (int i = 0; i < 100'000; ++i) {
         const SoftExtended x = Draw(kClasses[engine() % 7].kind, engine);  // no NaN, no AnyFinite
@@ -565,5 +570,3 @@ TEST(SoftExtendedDecimal, ReadingMatchesFromChars) {
 
 }  // namespace
 }  // namespace braess
-
-#endif  // __SIZEOF_INT128__
