@@ -1,6 +1,7 @@
 // Typing a long text into an edit: the processor time of typing N characters, one key at a time
-// with the edit repainting after each, into ed1 of the program's window and into a bare QLineEdit in an empty window of the same
-// size, each measured in steps of a thousand characters, and their ratio. Typing runs no refresh.
+// with the edit repainting after each, into ed1 of the program's window and into a bare
+// QLineEdit in an empty window of the same size, each measured in steps of a thousand
+// characters, and their ratio. Typing runs no refresh.
 //   braess_typing_bench [characters, 8000 by default]
 // Runs on whatever platform Qt is given (offscreen, or xcb on an X screen).
 
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <vector>

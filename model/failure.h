@@ -28,10 +28,8 @@ class Failure : public std::runtime_error {
   public:
     // Failure(FailureKind::Overflow).message() -> "Gleitkommaüberlauf".
     explicit Failure(FailureKind kind, std::string_view text = {})
-        : std::runtime_error(FailureMessage(kind, text)),
-          kind_(kind),
-          text_(kind == FailureKind::NotANumber ? text : std::string_view{}),
-          message_(FailureMessage(kind, text)) {}
+        : Failure(kind, kind == FailureKind::NotANumber ? text : std::string_view{},
+                  FailureMessage(kind, text)) {}
 
     FailureKind kind() const noexcept { return kind_; }
     // The text that was read, as read, for NotANumber; empty for the other kinds.
@@ -41,6 +39,9 @@ class Failure : public std::runtime_error {
     const std::string& message() const noexcept { return message_; }
 
   private:
+    Failure(FailureKind kind, std::string_view text, const std::string& message)
+        : std::runtime_error(message), kind_(kind), text_(text), message_(message) {}
+
     FailureKind kind_;
     std::string text_;
     std::string message_;

@@ -119,7 +119,6 @@ TEST(BoxOnScreen, FitsTheScreenWithItsOkButtonAndKeepsTheWholeMessage) {
 
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ed1->setMaxLength(32767);
         ed1->setText(c.typed);
         ASSERT_EQ(ed1->text(), c.typed);
         BoxInspector inspector;
