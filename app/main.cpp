@@ -57,6 +57,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     displayFailure.Reached();
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
+    // The desktop entry the window belongs to, for desktops that look up its name and icon there.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.braess"));
     braess::InstallGermanQtTexts();  // Qt's own menus and buttons in German too
     SetWindowIcon();
 

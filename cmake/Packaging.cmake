@@ -1,7 +1,8 @@
-# What an install puts in place: the program, its desktop entry, its icon, its manual page, and
-# the copyright and changelog that a Debian package carries.
+# What an install puts in place: the program, its desktop entry, its icon, its manual page, its
+# AppStream metadata for software centres, and the copyright and changelog that a Debian package
+# carries.
 include(GNUInstallDirs)
-install(FILES ${PROJECT_SOURCE_DIR}/app/braess.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/app/org.example.braess.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/app/icons/braess-${size}.png
@@ -20,9 +21,10 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "package/changelog's latest entry is ${CMAKE_MATCH_1}, "
                         "but the project's version is ${PROJECT_VERSION}")
 endif()
-set(BRAESS_RELEASE_DATE "")
-foreach(line IN LISTS changelog_lines)
-    # " -- Name <address>  Tue, 15 Dec 2026 10:00:00 +0000"
+# The date of a changelog trailer line as YYYY-MM-DD, or "" when the line is none:
+# " -- Name <address>  Tue, 15 Dec 2026 10:00:00 +0000" -> 2026-12-15.
+function(braess_changelog_date line result)
+    set(date "")
     if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
         set(day ${CMAKE_MATCH_1})
         set(year ${CMAKE_MATCH_3})
@@ -36,11 +38,38 @@ foreach(line IN LISTS changelog_lines)
         if(month LESS 10)
             set(month 0${month})
         endif()
-        set(BRAESS_RELEASE_DATE ${year}-${month}-${day})
-        break()
+        set(date ${year}-${month}-${day})
+        if(date MATCHES "-00-")
+            message(FATAL_ERROR "package/changelog has an unreadable date: ${line}")
+        endif()
     endif()
+    set(${result} "${date}" PARENT_SCOPE)
+endfunction()
+
+# Every entry of the changelog, newest first, as an AppStream release; the latest entry's date is
+# the manual page's.
+set(BRAESS_RELEASE_DATE "")
+set(BRAESS_RELEASES "")
+set(entry_version "")
+foreach(line IN LISTS changelog_lines)
+    if(line MATCHES "^braess \\(([^)]+)\\)")
+        set(entry_version ${CMAKE_MATCH_1})
+        continue()
+    endif()
+    braess_changelog_date("${line}" date)
+    if(date STREQUAL "")
+        continue()
+    endif()
+    if(entry_version STREQUAL "")
+        message(FATAL_ERROR "package/changelog has a trailer line without its entry: ${line}")
+    endif()
+    if(BRAESS_RELEASE_DATE STREQUAL "")
+        set(BRAESS_RELEASE_DATE ${date})
+    endif()
+    string(APPEND BRAESS_RELEASES "    <release version=\"${entry_version}\" date=\"${date}\"/>\n")
+    set(entry_version "")
 endforeach()
-if(BRAESS_RELEASE_DATE STREQUAL "" OR BRAESS_RELEASE_DATE MATCHES "-00-")
+if(BRAESS_RELEASE_DATE STREQUAL "")
     message(FATAL_ERROR "package/changelog's latest entry has no readable date")
 endif()
 
@@ -61,6 +90,12 @@ add_custom_command(OUTPUT ${package_files}/changelog.gz
 add_custom_target(braess_package_files ALL
     DEPENDS ${package_files}/braess.1.gz ${package_files}/changelog.gz)
 install(FILES ${package_files}/braess.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The AppStream metadata, its id that of the desktop entry.
+configure_file(${PROJECT_SOURCE_DIR}/app/org.example.braess.metainfo.xml.in
+               ${package_files}/org.example.braess.metainfo.xml @ONLY)
+install(FILES ${package_files}/org.example.braess.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/package/copyright ${package_files}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

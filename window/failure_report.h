@@ -2,8 +2,12 @@
 // How a failed refresh is reported: a modal error box with a stop icon and an OK button,
 // captioned with the application title.
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <optional>
+
+#include "model/failure.h"
 
 class QWidget;
 
@@ -14,9 +18,22 @@ namespace braess {
 // "Ende." -> "Ende.", "" -> "".
 QString FailureBoxText(const QString& message);
 
+// A failure's whole message as text, NUL characters included.
+QString FailureText(const Failure& failure);
+
+// The box's text for a failure on a screen whose available area has the given size, written in
+// the given font: FailureBoxText of its message when that, wrapped at the box's narrowest text
+// width, takes at most half the screen's height; otherwise the text the message quotes is
+// shortened in its middle, around a "…", as little as that needs. "'abc' ist kein gültiger
+// Gleitkommawert." stays; 10000 digits on a 1280 x 1024 screen give about 1600 of them:
+// "'12345…67890' ist kein gültiger Gleitkommawert."
+QString FittedFailureBoxText(const Failure& failure, const QFont& font, QSize available);
+
 // Shows the box and returns when it is closed; its text is plain text, shown character for
-// character ("'<b>x</b>y' ist ..." keeps its tags). Never call it inside a paint event.
-void ShowFailureBox(QWidget* parent, const QString& message);
+// character ("'<b>x</b>y' ist ..." keeps its tags). The box fits the parent's screen: a message
+// too long for it is shortened (FittedFailureBoxText), and the whole one is the box's detailed
+// text. Never call it inside a paint event.
+void ShowFailureBox(QWidget* parent, const Failure& failure);
 
 // Which failures are reported. A failed click or change is always reported. A failed repaint
 // is reported only when its message differs from the last failure reported since the last

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "model/failure.h"
 #include "window/accessibility.h"
@@ -367,18 +368,16 @@ PictureInputs Tpformx11::ReadInputs() const {
 
 bool Tpformx11::PB4P(RefreshTrigger trigger) {
     QImage picture;
-    QString failure;
-    bool succeeded = false;
+    std::optional<Failure> failure;
     try {
         // Drawn at the screen's pixel density, laid out in the area's own pixels.
         picture = RefreshPicture(ReadInputs(), pictureArea_->size(), QLocale().decimalPoint(),
                                  PictureLetterColour(), pictureArea_->devicePixelRatioF());
-        succeeded = true;
     } catch (const Failure& error) {
-        failure = QString::fromUtf8(error.what());
+        failure = error;
     }
 
-    if (succeeded) {
+    if (!failure) {
         failureReports_.RefreshSucceeded();
         if (trigger == RefreshTrigger::Repaint) {
             pictureArea_->KeepPicture(picture);  // the repaint under way shows it
@@ -392,11 +391,11 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     emit refreshed();
     if (trigger == RefreshTrigger::ClickOrChange) {
         // Outside any paint event: the box opens now. The shown picture stays.
-        failureReports_.ClickOrChangeFailed(failure);
-        ShowFailureBox(this, failure);
-    } else if (failureReports_.RepaintFailed(failure)) {
+        failureReports_.ClickOrChangeFailed(FailureText(*failure));
+        ShowFailureBox(this, *failure);
+    } else if (failureReports_.RepaintFailed(FailureText(*failure))) {
         // Inside a paint event no box may open: it is shown once the paint is over.
-        QTimer::singleShot(0, this, [this, failure] { ShowFailureBox(this, failure); });
+        QTimer::singleShot(0, this, [this, failed = *failure] { ShowFailureBox(this, failed); });
     }
     return false;
 }

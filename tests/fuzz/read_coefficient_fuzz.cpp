@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double value = braess::ReadCoefficient(text, separator);
         FUZZ_CHECK(std::isfinite(value));
     } catch (const braess::Failure& failure) {
-        // what() is a C string: a text with a NUL byte in it is reported up to that byte.
-        const std::string message = failure.what();
+        // The whole message, a text with NUL bytes included.
+        const std::string& message = failure.message();
         switch (failure.kind()) {
             case braess::FailureKind::NotANumber:
                 FUZZ_CHECK(message ==
-                           braess::FailureMessage(braess::FailureKind::NotANumber, text).c_str());
+                           braess::FailureMessage(braess::FailureKind::NotANumber, text));
+                FUZZ_CHECK(failure.text() == text);
                 break;
             case braess::FailureKind::Overflow:
                 FUZZ_CHECK(message == braess::kOverflowMessage);

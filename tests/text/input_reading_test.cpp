@@ -22,13 +22,13 @@ std::string NotAFloat(const std::string& text) {
     return "'" + text + "' ist kein gültiger Gleitkommawert";
 }
 
-// What a read ends in: the value, or the failure's message.
+// What a read ends in: the value, or the failure's whole message.
 std::string Outcome(const std::string& text, const std::string& separator, double& value) {
     try {
         value = ReadCoefficient(text, separator);
         return "";
     } catch (const Failure& failure) {
-        return failure.what();
+        return failure.message();
     }
 }
 
@@ -202,6 +202,12 @@ std::vector<FailCase> FailCases() {
         {"LongWholeDigitsNegativeExponent", "1" + manyZeros + manyZeros + "e-5000"},
         // Not a number at all wins over a number beyond the double range.
         {"OverflowingNumberWithTrailingLetter", "1E400x"},
+        // A NUL character is no part of a number, and the message quotes the text beyond it.
+        {"NulBetweenDigits", std::string("1") + '\0' + "5"},
+        {"NulFirst", '\0' + std::string("12")},
+        {"NulLast", std::string("12\0", 3)},
+        {"LoneNul", std::string(1, '\0')},
+        {"TwoNulsAndLetters", std::string("a\0\0b", 4)},
     };
     std::vector<FailCase> cases;
     for (const auto& [name, text] : notNumbers) {
@@ -244,6 +250,8 @@ TEST_P(ReadCoefficientFailure, FailsWithItsMessage) {
         ReadCoefficient(c.text, c.separator);
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), expected);
+        // The text quoted is the text read, whole.
+        EXPECT_EQ(failure.text(), expected == FailureKind::NotANumber ? c.text : "");
     }
 }
 

@@ -360,21 +360,34 @@ TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
 }
 
 TEST_F(WindowTest, ABoxShowsTheTypedTextCharacterForCharacter) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"abc", "'abc' ist kein gültiger Gleitkommawert."},
-        {"<b>x</b>y", "'<b>x</b>y' ist kein gültiger Gleitkommawert."},
-        {"a&amp;b", "'a&amp;b' ist kein gültiger Gleitkommawert."},
-        {"1<2", "'1<2' ist kein gültiger Gleitkommawert."},
-        {"", "'' ist kein gültiger Gleitkommawert."},
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"letters", "abc", "'abc' ist kein gültiger Gleitkommawert."},
+        {"tags", "<b>x</b>y", "'<b>x</b>y' ist kein gültiger Gleitkommawert."},
+        {"entity", "a&amp;b", "'a&amp;b' ist kein gültiger Gleitkommawert."},
+        {"less than", "1<2", "'1<2' ist kein gültiger Gleitkommawert."},
+        {"empty", "", "'' ist kein gültiger Gleitkommawert."},
+        // A pasted NUL character does not end the text the box quotes.
+        {"NUL between digits", "1"s + '\0' + "5",
+         "'1"s + '\0' + "5' ist kein gültiger Gleitkommawert."},
+        {"NUL first", '\0' + "abc"s, "'"s + '\0' + "abc' ist kein gültiger Gleitkommawert."},
+        {"lone NUL", "\0"s, "'\0' ist kein gültiger Gleitkommawert."s},
     };
     Show();
-    for (const auto& [typed, text] : cases) {
-        SCOPED_TRACE(typed);
-        Edit("ed1")->setText(QString::fromUtf8(typed));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edit("ed1")->setText(QString::fromStdString(c.typed));
+        ASSERT_EQ(Edit("ed1")->text().toStdString(), c.typed);
         BoxCloser closer;
         QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
         ASSERT_EQ(closer.boxes.size(), 1u);
-        EXPECT_EQ(closer.boxes[0].shownText.toStdString(), text);
+        EXPECT_EQ(closer.boxes[0].text.toStdString(), c.text);
+        EXPECT_EQ(closer.boxes[0].shownText.toStdString(), c.text);
         EXPECT_EQ(closer.boxes[0].shownFormat, Qt::PlainText);
     }
 }
