@@ -4,7 +4,9 @@
 // just refreshed by the window is shown at once, without another refresh. Every exposure of
 // the area (uncovered, restored, mapped again) is such a repaint, also where the toolkit would
 // only show its stored copy of the window again. For screen readers the area is an image named
-// "Straßennetz mit Ergebnis", described by the shown picture's description (its result lines).
+// "Straßennetz mit Ergebnis", described by the shown picture's description (its result lines),
+// or, while a failed repaint leaves it white, by "Kein Ergebnis: die Eingaben ließen sich nicht
+// berechnen.".
 
 #include <QImage>
 #include <QRegion>
