@@ -236,6 +236,8 @@ class SpinFrameAccessible final : public QAccessibleWidget {
         state.focused = false;
         return state;
     }
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
 };
 
 // The picture: an image whose description is its result lines, offered as text as well, line

@@ -302,6 +302,8 @@ TEST_F(ShownWindow, TheDriverCountsNameIsMetOnce) {
     EXPECT_EQ(frame->role(), QAccessible::Client);
     EXPECT_EQ(frame->text(QAccessible::Name), QString());
     EXPECT_FALSE(frame->state().focusable);
+    ASSERT_NE(frame->actionInterface(), nullptr);
+    EXPECT_EQ(frame->actionInterface()->actionNames(), QStringList()) << "no focus to set";
 
     const QString name = QStringLiteral("Gesamtzahl der Autofahrer");
     std::vector<QAccessible::Role> named;
