@@ -47,6 +47,11 @@ class Speech:
     def __init__(self, log):
         self.log = log
         self.mark = 0
+        self.waited_since = 0.0
+
+    def waited(self):
+        """Seconds since the last wait began."""
+        return time.monotonic() - self.waited_since
 
     def utterances(self, since=None):
         with open(self.log, encoding="utf-8", errors="replace") as file:
@@ -66,13 +71,16 @@ class Speech:
 
     def wait_for(self, condition, what, seconds=SECONDS):
         """Waits until the speech of this step fulfils the condition; returns that speech."""
+        self.waited_since = time.monotonic()
         end = time.monotonic() + seconds
         while True:
             spoken = self.utterances()
             if condition(spoken):
                 return spoken
             if time.monotonic() > end:
-                raise Failed(f"waited {seconds} s in vain for Orca to speak {what}; it spoke {spoken}")
+                raise Failed(
+                    f"waited {seconds} s in vain for Orca to speak {what}; it spoke {spoken}"
+                )
             time.sleep(0.1)
 
 
@@ -98,6 +106,13 @@ def key(*keys):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "300", text], check=True, timeout=30)
+
+
+def results_within(speech, step, seconds=10):
+    """The results were spoken within a few seconds of the key, with no further key."""
+    took = speech.waited()
+    check(took < seconds, f"{step}: the results came {took:.1f} s after the key")
+    print(f"{step}: results spoken {took:.1f} s after the key")
 
 
 def settle(speech, seconds=1.5):
@@ -166,6 +181,7 @@ def main():
     spoken = speech.wait_for(
         says("Straße BC benutzbar", "auf ABCD = 2910 (100 min)"), "R1 and the results with BC"
     )
+    results_within(speech, "Up on R2")
     report("Up on R2 (R1 checked)", spoken)
     settle(speech)
 
@@ -176,6 +192,7 @@ def main():
     settle(speech)
     key("Up")
     spoken = speech.wait_for(says("6050", "auf ABCD = "), "6050 drivers and their results")
+    results_within(speech, "Up on the driver count")
     report("Up on the driver count (6050)", spoken)
     settle(speech)
 
@@ -189,6 +206,7 @@ def main():
     spoken = speech.wait_for(
         says("auf ABD = 1108 (103 min)", "auf ABCD = 1689 (103 min)"), "the computed results"
     )
+    results_within(speech, "Return on Berechnung")
     report("Return on Berechnung (t(AB) = 12x + 18)", spoken)
     settle(speech)
 
