@@ -47,11 +47,7 @@ class Speech:
     def __init__(self, log):
         self.log = log
         self.mark = 0
-        self.waited_since = 0.0
 
-    def waited(self):
-        """Seconds since the last wait began."""
-        return time.monotonic() - self.waited_since
 
     def utterances(self, since=None):
         with open(self.log, encoding="utf-8", errors="replace") as file:
@@ -71,7 +67,6 @@ class Speech:
 
     def wait_for(self, condition, what, seconds=SECONDS):
         """Waits until the speech of this step fulfils the condition; returns that speech."""
-        self.waited_since = time.monotonic()
         end = time.monotonic() + seconds
         while True:
             spoken = self.utterances()
@@ -108,9 +103,9 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "300", text], check=True, timeout=30)
 
 
-def results_within(speech, step, seconds=10):
+def results_within(pressed, step, seconds=10):
     """The results were spoken within a few seconds of the key, with no further key."""
-    took = speech.waited()
+    took = time.monotonic() - pressed
     check(took < seconds, f"{step}: the results came {took:.1f} s after the key")
     print(f"{step}: results spoken {took:.1f} s after the key")
 
@@ -177,11 +172,12 @@ def main():
 
     # 3. Back on R2, Up checks R1: the new results are spoken without a further key.
     go_to("Straße BC gesperrt")
+    pressed = time.monotonic()
     key("Up")
     spoken = speech.wait_for(
         says("Straße BC benutzbar", "auf ABCD = 2910 (100 min)"), "R1 and the results with BC"
     )
-    results_within(speech, "Up on R2")
+    results_within(pressed, "Up on R2")
     report("Up on R2 (R1 checked)", spoken)
     settle(speech)
 
@@ -190,9 +186,10 @@ def main():
     key("Tab")
     speech.wait_for(says("Gesamtzahl der Autofahrer"), "the driver count")
     settle(speech)
+    pressed = time.monotonic()
     key("Up")
     spoken = speech.wait_for(says("6050", "auf ABCD = "), "6050 drivers and their results")
-    results_within(speech, "Up on the driver count")
+    results_within(pressed, "Up on the driver count")
     report("Up on the driver count (6050)", spoken)
     settle(speech)
 
@@ -201,12 +198,13 @@ def main():
     key("ctrl+a")
     type_text("18")
     go_to("Berechnung")
+    pressed = time.monotonic()
     key("Return")
     # The lines worked out by hand in screen_reader_check.py (t(AB) = 12x + 18, 6050 drivers).
     spoken = speech.wait_for(
         says("auf ABD = 1108 (103 min)", "auf ABCD = 1689 (103 min)"), "the computed results"
     )
-    results_within(speech, "Return on Berechnung")
+    results_within(pressed, "Return on Berechnung")
     report("Return on Berechnung (t(AB) = 12x + 18)", spoken)
     settle(speech)
 
