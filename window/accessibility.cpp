@@ -8,32 +8,41 @@
 
 #include "window/main_window.h"
 #include "window/picture_area.h"
+#include "window/result_announcer.h"
 #include "window/spin_field.h"
+#include "window/text_pieces.h"
 
 namespace braess {
 
 namespace {
 
-// The driver count as a screen reader should meet it: one spin button with its value, its text
-// and its steps. That is the edit inside the field: it holds the keyboard focus as the field's
-// focus proxy, so it is the control a screen reader is told has the focus. Text gets into it
-// only by the keyboard and by pasting, where the field checks it, or by setting its value here.
-class SpinFieldAccessible final : public QAccessibleWidget,
-                                  public QAccessibleValueInterface,
-                                  public QAccessibleTextInterface {
+// The offset a screen reader means: -2 asks for the cursor's position.
+int MeantOffset(int offset, int cursor) {
+    return offset == -2 ? cursor : offset;
+}
+
+// A piece of a text as the text interface hands it out.
+QString Piece(const QString& text, int offset, QAccessible::TextBoundaryType kind, PieceOf which,
+              int* start, int* end) {
+    const TextPiece piece = PieceOfText(text, offset, kind, which);
+    *start = piece.start;
+    *end = piece.end;
+    return piece.start < 0 ? QString() : text.mid(piece.start, piece.end - piece.start);
+}
+
+// A one-line edit's text as a screen reader reads it: with its cursor and its selection, every
+// character where the edit draws it, its words, lines and characters from PieceOfText (Qt's own
+// answer to a word at the end of the text never comes), and its whole text one run of
+// attributes (the edit has no formatting), so that the value is read whole.
+class EditTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    SpinFieldAccessible(QLineEdit* edit, SpinField* field)
-        : QAccessibleWidget(edit, QAccessible::SpinBox), field_(field) {}
+    EditTextAccessible(QLineEdit* edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        switch (type) {
-            case QAccessible::ValueInterface:
-                return static_cast<QAccessibleValueInterface*>(this);
-            case QAccessible::TextInterface:
-                return static_cast<QAccessibleTextInterface*>(this);
-            default:
-                return QAccessibleWidget::interface_cast(type);
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -41,46 +50,12 @@ class SpinFieldAccessible final : public QAccessibleWidget,
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.selectableText = true;
         return state;
     }
 
-    // Up and down as the button and the arrow keys step, not by Qt's default step of 1.
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
-    }
-    void doAction(const QString& action) override {
-        if (!field_->isEnabled()) {
-            return;
-        }
-        if (action == increaseAction() || action == decreaseAction()) {
-            field_->stepBy(action == increaseAction() ? 1 : -1);
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == increaseAction()) {
-            return {QStringLiteral("Up")};
-        }
-        if (action == decreaseAction()) {
-            return {QStringLiteral("Down")};
-        }
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-    // The value a refresh reads; setting one writes it brought into the range, as leaving the
-    // field does.
-    QVariant currentValue() const override { return field_->value(); }
-    void setCurrentValue(const QVariant& value) override {
-        field_->setText(
-            QString::number(std::clamp(value.toInt(), field_->minimum(), field_->maximum())));
-    }
-    QVariant maximumValue() const override { return field_->maximum(); }
-    QVariant minimumValue() const override { return field_->minimum(); }
-    QVariant minimumStepSize() const override { return field_->singleStep(); }
-
-    // The text as the edit shows it, with its cursor and its selection.
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index == 0 && Edit()->hasSelectedText()) {
@@ -100,6 +75,23 @@ class SpinFieldAccessible final : public QAccessibleWidget,
         return Edit()->text().mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        return Piece(Edit()->text(), MeantOffset(offset, cursorPosition()), kind, PieceOf::Before,
+                     start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        return Piece(Edit()->text(), MeantOffset(offset, cursorPosition()), kind, PieceOf::At,
+                     start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        return Piece(Edit()->text(), MeantOffset(offset, cursorPosition()), kind, PieceOf::After,
+                     start, end);
+    }
+
     // Measured from the cursor, which the edit places where it draws it (scrolled or not): its
     // rectangle stands centred on the cursor's position.
     QRect characterRect(int offset) const override {
@@ -128,15 +120,172 @@ class SpinFieldAccessible final : public QAccessibleWidget,
     }
     // The edit scrolls to where its cursor goes.
     void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes over the whole text, from any offset.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+  protected:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// An edit of the window (ed1 .. ed10): its text can also be written through the interface.
+class LineEditAccessible final : public EditTextAccessible,
+                                 public QAccessibleEditableTextInterface {
+  public:
+    explicit LineEditAccessible(QLineEdit* edit)
+        : EditTextAccessible(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return EditTextAccessible::interface_cast(type);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            Edit()->setText(text);
+        } else {
+            EditTextAccessible::setText(kind, text);
+        }
+    }
+    void deleteText(int start, int end) override {
+        Edit()->setText(Edit()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override {
+        Edit()->setText(Edit()->text().insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+};
+
+// The driver count as a screen reader should meet it: one spin button with its value, its text
+// and its steps. That is the edit inside the field: it holds the keyboard focus as the field's
+// focus proxy, so it is the control a screen reader is told has the focus. Text gets into it
+// only by the keyboard and by pasting, where the field checks it, or by setting its value here.
+class SpinFieldAccessible final : public EditTextAccessible, public QAccessibleValueInterface {
+  public:
+    SpinFieldAccessible(QLineEdit* edit, SpinField* field)
+        : EditTextAccessible(edit, QAccessible::SpinBox), field_(field) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return EditTextAccessible::interface_cast(type);
+    }
+
+    // Up and down as the button and the arrow keys step, not by Qt's default step of 1.
+    QStringList actionNames() const override {
+        return EditTextAccessible::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override {
+        if (!field_->isEnabled()) {
+            return;
+        }
+        if (action == increaseAction() || action == decreaseAction()) {
+            field_->stepBy(action == increaseAction() ? 1 : -1);
+        } else {
+            EditTextAccessible::doAction(action);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == increaseAction()) {
+            return {QStringLiteral("Up")};
+        }
+        if (action == decreaseAction()) {
+            return {QStringLiteral("Down")};
+        }
+        return EditTextAccessible::keyBindingsForAction(action);
+    }
+
+    // The value a refresh reads; setting one writes it brought into the range, as leaving the
+    // field does.
+    QVariant currentValue() const override { return field_->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        field_->setText(
+            QString::number(std::clamp(value.toInt(), field_->minimum(), field_->maximum())));
+    }
+    QVariant maximumValue() const override { return field_->maximum(); }
+    QVariant minimumValue() const override { return field_->minimum(); }
+    QVariant minimumStepSize() const override { return field_->singleStep(); }
+
+  private:
+    SpinField* field_;
+};
+
+// The driver-count field around its edit: only a container. Its name and the focus belong to
+// the spin button inside, so that a screen reader meets the name once.
+class SpinFrameAccessible final : public QAccessibleWidget {
+  public:
+    explicit SpinFrameAccessible(SpinField* field)
+        : QAccessibleWidget(field, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name || kind == QAccessible::Description
+                   ? QString()
+                   : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+};
+
+// The picture: an image whose description is its result lines, offered as text as well, line
+// by line, for reading in review.
+class PictureAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit PictureAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Lines().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Lines().size()); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::Before, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::At, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::After, start, end);
+    }
+    // The lines are drawn as part of the picture: no character has a place of its own.
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return QString();
     }
 
   private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-
-    SpinField* field_;
+    QString Lines() const { return widget()->accessibleDescription(); }
 };
 
 QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object) {
@@ -151,8 +300,20 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
         field != nullptr && object == field->lineEdit()) {
         return new SpinFieldAccessible(field->lineEdit(), field);
     }
+    if (is(SpinField::staticMetaObject)) {
+        return new SpinFrameAccessible(static_cast<SpinField*>(object));
+    }
+    if (is(QLineEdit::staticMetaObject)) {
+        // A password's characters are Qt's business: its interface hides them.
+        auto* edit = static_cast<QLineEdit*>(object);
+        return edit->echoMode() == QLineEdit::Normal ? new LineEditAccessible(edit) : nullptr;
+    }
     if (is(PictureArea::staticMetaObject)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<QWidget*>(object));
+    }
+    if (is(ResultAnnouncer::staticMetaObject)) {
+        // A notification: its description is the news it brings.
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }

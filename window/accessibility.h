@@ -1,14 +1,18 @@
 #pragma once
-// What a screen reader is told about the window's own widget classes, which Qt's accessibility
-// cannot know by their class: the window is a frame, the driver count's edit a spin button with
-// its value, its text and its steps, the picture area an image (its name and description are its
-// own).
+// What a screen reader is told about the window's own widget classes and its edits, which Qt's
+// accessibility cannot know by their class or answers wrongly: the window is a frame; the edits
+// read their text whole (one run of attributes) and answer every question about words, lines
+// and characters at once; the driver count's edit is a spin button with its value, its text and
+// its steps, and the field around it a plain container; the picture area an image whose
+// description and text are its result lines; the result announcer a notification.
 
 namespace braess {
 
 // Lets Qt's accessibility use the interfaces below; the first call installs them, later calls do
 // nothing. Call before any of these widgets exists.
-//   Tpformx11 -> Window (a frame); SpinField's edit -> SpinBox; PictureArea -> Graphic (an image)
+//   Tpformx11 -> Window (a frame); a QLineEdit -> EditableText; SpinField's edit -> SpinBox;
+//   SpinField -> Client, a filler (no name, no focus); PictureArea -> Graphic with text;
+//   ResultAnnouncer -> Notification
 void InstallAccessibleInterfaces();
 
 }  // namespace braess

@@ -24,6 +24,7 @@
 #include "window/accessibility.h"
 #include "window/classic_look.h"
 #include "window/picture_area.h"
+#include "window/result_announcer.h"
 #include "window/spin_field.h"
 
 namespace braess {
@@ -129,6 +130,10 @@ constexpr FunctionRow kFunctionRows[] = {
 constexpr int kSlopeLeft = 68;
 constexpr int kConstantLeft = 152;
 
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool IsArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -201,6 +206,8 @@ void Tpformx11::BuildPanels() {
     pictureArea_->setObjectName(QStringLiteral("PB4"));
     WithoutMargins(new QVBoxLayout(p9))->addWidget(pictureArea_);
     pictureArea_->SetRepaintHandler([this] { return PB4P(RefreshTrigger::Repaint); });
+    // Beside the picture, after it in reading order; it has no pixels.
+    announcer_ = new ResultAnnouncer(p9);
 
     BuildControls(p7);
 }
@@ -352,6 +359,13 @@ bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         }
+        // Return and Enter click the focused push button, as Space does; a held key clicks once.
+        if (plain && IsEnterKey(key->key()) && watched == calculate_ && calculate_->hasFocus()) {
+            if (!key->isAutoRepeat()) {
+                calculate_->click();
+            }
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -384,10 +398,14 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
         } else {
             pictureArea_->ShowPicture(picture);
         }
+        announcer_->ResultsShown(PictureDescription(picture));
         emit refreshed();
         return true;
     }
 
+    if (trigger == RefreshTrigger::Repaint) {
+        announcer_->ResultsShown(QString());  // the repaint under way shows no result
+    }
     emit refreshed();
     if (trigger == RefreshTrigger::ClickOrChange) {
         // Outside any paint event: the box opens now. The shown picture stays.

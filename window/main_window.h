@@ -20,6 +20,7 @@ class QRadioButton;
 namespace braess {
 
 class PictureArea;
+class ResultAnnouncer;
 class SpinField;
 
 // Where a window of the given outer size (frame included) stands centred on a screen:
@@ -49,7 +50,7 @@ class Tpformx11 : public QWidget {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The arrow keys on the radio buttons and the push button.
+    // The arrow keys on the radio buttons and the push button; Return and Enter on the push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -82,6 +83,7 @@ class Tpformx11 : public QWidget {
     QRadioButton* roadClosed_ = nullptr;             // R2
     QPushButton* calculate_ = nullptr;               // D5
     PictureArea* pictureArea_ = nullptr;             // PB4
+    ResultAnnouncer* announcer_ = nullptr;           // tells screen readers of new results
     FailureReports failureReports_;
     bool centred_ = false;
     bool centredWithFrame_ = false;

@@ -12,6 +12,14 @@
 
 namespace braess {
 
+namespace {
+
+// The area's description while a failed repaint leaves it white.
+const QString kNoResult =
+    QStringLiteral("Kein Ergebnis: die Eingaben ließen sich nicht berechnen.");
+
+}  // namespace
+
 PictureArea::PictureArea(QWidget* parent)
     : PictureArea(parent, ExposuresOf(QGuiApplication::platformName())) {}
 
@@ -73,6 +81,10 @@ void PictureArea::paintEvent(QPaintEvent* event) {
     } else {
         // A failed repaint leaves the part to be repainted in the white of the panel behind.
         painter.fillRect(event->rect(), Qt::white);
+        // Until the next good picture a screen reader hears that none is shown.
+        if (accessibleDescription() != kNoResult) {
+            setAccessibleDescription(kNoResult);
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 // again) is such a repaint, also where the toolkit would only show its stored copy of the window
 // again; where it keeps them (Wayland), an exposure shows the picture as it is. For screen
 // readers the area is an image named "Straßennetz mit Ergebnis", described by the shown
-// picture's description (its result lines).
+// picture's description (its result lines), or, while a failed repaint leaves it white, by
+// "Kein Ergebnis: die Eingaben ließen sich nicht berechnen.".
 
 #include <QImage>
 #include <QRegion>

@@ -1,6 +1,7 @@
 #include "window/spin_field.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -156,6 +157,11 @@ SpinField::SpinField(QWidget* parent)
         if (!pasting_) {
             emit changed();
         }
+    });
+    // A screen reader on the spin button reads its new value out.
+    connect(this, &SpinField::changed, this, [this] {
+        QAccessibleValueChangeEvent event(edit_, value());
+        QAccessible::updateAccessibility(&event);
     });
     connect(repeatTimer_, &QTimer::timeout, this, &SpinField::repeat);
     layoutEdit();

@@ -3,15 +3,22 @@
 Finds the program on the accessibility bus by its process, prints its tree as a screen reader
 gets it, and checks:
 - every input control is there once, with its role, its German name and its default text, and
-  the radio buttons report which one is checked;
+  the radio buttons report which one is checked; the driver count's name is met on its spin
+  button alone (beside the label above it);
+- the edits read their value whole (one run of attributes) and answer every text question (the
+  piece at, before and after every offset, for every boundary) at once;
+- the picture offers its result lines as text;
 - Tab walks the focus through the controls in the window's tab order, and each control reports
   the focus (its state and a focus event) as it gets it;
 - checking R1 by its action, writing ed2's text through the editable-text interface and pressing
   D5 by its action, and stepping Rx5 up by its action do what a click, typing or the arrow key
   does: the picture on the screen changes, and the picture area's description (its result
-  lines) with it;
+  lines) with it; each change is announced once by a notification appearing with the new lines,
+  and the focus stays where it was;
 - a failing refresh brings up an alert whose text is the German message, and the picture's
-  description stays.
+  description stays;
+- a failed repaint (a window laid over the picture and taken away) leaves the picture described
+  as showing no result, until the next good picture brings its lines back (announced again).
 
   screen_reader_check.py <process id of the program> <X window id of its window>
 """
@@ -84,6 +91,10 @@ STEPPED_UP = [
     "auf ABCD = 1689 (103 min)",
 ]
 
+NO_RESULT = "Kein Ergebnis: die Eingaben ließen sich nicht berechnen."
+ANNOUNCER = "Neues Ergebnis"
+DRIVERS = "Gesamtzahl der Autofahrer"
+
 TAB = 0xFF09  # the X key symbol
 FOCUSED = Atspi.StateType.FOCUSED
 SECONDS = 20  # for anything the program is to do
@@ -99,6 +110,8 @@ def check(condition, message):
 
 
 focus_events = []
+# Every object that appeared (object:state-changed:showing, 1): role, name, description.
+appeared = []
 
 
 def pump():
@@ -214,6 +227,58 @@ def picture_pixels(window_id, picture):
     return digest.hexdigest()
 
 
+def text_questions(node, key):
+    """Asks the node's text for the piece at, before and after every offset from 0 to one past
+    the end, for every boundary, each question answered within a second; checks each answer is a
+    piece of the text."""
+    text = text_of(node)
+    length = len(text)
+    asked = 0
+    slowest = 0.0
+    B = Atspi.TextBoundaryType
+    for boundary in (
+        B.CHAR,
+        B.WORD_START,
+        B.WORD_END,
+        B.SENTENCE_START,
+        B.SENTENCE_END,
+        B.LINE_START,
+        B.LINE_END,
+    ):
+        for offset in range(length + 2):
+            for ask in (
+                Atspi.Text.get_text_before_offset,
+                Atspi.Text.get_text_at_offset,
+                Atspi.Text.get_text_after_offset,
+            ):
+                start = time.monotonic()
+                piece = ask(node, offset, boundary)
+                took = time.monotonic() - start
+                slowest = max(slowest, took)
+                asked += 1
+                what = f"{key} {ask.__name__}({offset}, {boundary.value_nick})"
+                check(took < 1.0, f"{what} took {took:.2f} s")
+                if offset > length:
+                    continue
+                check(
+                    0 <= piece.start_offset <= piece.end_offset <= length
+                    and piece.content == text[piece.start_offset : piece.end_offset],
+                    f"{what} gave {piece.content!r} at {piece.start_offset}..{piece.end_offset}",
+                )
+    return asked, slowest
+
+
+def attribute_runs(node):
+    """The runs of attributes a screen reader splits the text into, from each offset."""
+    return {
+        (run.start_offset, run.end_offset)
+        for run in (
+            Atspi.Text.get_attribute_run(node, offset, False)
+            for offset in range(len(text_of(node)) + 1)
+        )
+    }
+
+
 def main():
     pid = int(sys.argv[1])
     window_id = sys.argv[2]
@@ -244,6 +309,14 @@ def main():
         lambda event: focus_events.append(event.source) if event.detail1 == 1 else None
     )
     listener.register("object:state-changed:focused")
+
+    def note_appearance(event):
+        if event.detail1 == 1:
+            source = event.source
+            appeared.append((source.get_role(), source.get_name(), source.get_description()))
+
+    showing = Atspi.EventListener.new(note_appearance)
+    showing.register("object:state-changed:showing")
 
     print("The window as a screen reader gets it:")
     print_tree(app)
@@ -279,6 +352,30 @@ def main():
 
     check(checked() == ["R2"], f"checked at start: {checked()}")
 
+    # The driver count's name on its spin button alone: the field around it has none. (The
+    # label above it shows the same words, as a label.)
+    named = [n for n in nodes if n.get_name() == DRIVERS and n.get_role() != R.LABEL]
+    check(
+        [n.get_role() for n in named] == [R.SPIN_BUTTON],
+        f"named {DRIVERS!r}: {[n.get_role_name() for n in named]}",
+    )
+    labels = [n for n in nodes if n.get_name() == DRIVERS and n.get_role() == R.LABEL]
+    print(f"named {DRIVERS!r}: the spin button, and {len(labels)} label above it")
+
+    # Values read whole: one run of attributes over the whole text, from every offset.
+    for key in ("ed1", "ed2", "ed4", "Rx5"):
+        node = control[key]
+        runs = attribute_runs(node)
+        check(runs == {(0, len(text_of(node)))}, f"{key} reads in runs {sorted(runs)}")
+    print("ed1, ed2, ed4 and Rx5 read as one run of attributes each")
+
+    # Every text question answered at once, the word at the end of "12" among them.
+    for key in ("ed1", "Rx5"):
+        asked, slowest = text_questions(control[key], key)
+        print(f"{key}: {asked} text questions answered, the slowest in {slowest * 1000:.0f} ms")
+    word = Atspi.Text.get_text_at_offset(control["ed1"], 2, Atspi.TextBoundaryType.WORD_START)
+    check(word.content == "12", f"the word at the end of ed1 is {word.content!r}")
+
     pictures = [n for n in nodes if n.get_role() == R.IMAGE and n.get_name() == PICTURE_NAME]
     check(len(pictures) == 1, f"{len(pictures)} images named {PICTURE_NAME!r}")
     picture = pictures[0]
@@ -287,6 +384,9 @@ def main():
         return picture.get_description() == "\n".join(lines)
 
     check(description_is(CLOSED), f"picture described as {picture.get_description()!r}")
+    check(text_of(picture) == "\n".join(CLOSED), f"the picture's text is {text_of(picture)!r}")
+    line = Atspi.Text.get_text_at_offset(picture, 30, Atspi.TextBoundaryType.LINE_START)
+    check(line.content == CLOSED[1] + "\n", f"the picture's second line is {line.content!r}")
 
     # 2. The focus walk: the window has the focus (as a window manager would give it), R2 holds
     # it, and Tab goes on through the tab order and round to R2.
@@ -303,11 +403,32 @@ def main():
         check(not others, f"with {key} focused, {others} say they are focused too")
         print(f"Tab -> {key} focused")
 
-    # 3. Actions through AT-SPI, each changing the picture on the screen and its description.
+    # 3. Actions through AT-SPI, each changing the picture on the screen and its description,
+    # each announced once by the notification appearing with the new lines, the focus staying.
+    def focused():
+        return [k for k, node in control.items() if has_state(node, FOCUSED)]
+
+    def announced(lines, what, focus):
+        wait_for(
+            lambda: (R.NOTIFICATION, ANNOUNCER, "\n".join(lines)) in appeared,
+            f"the announcement of {what}",
+        )
+        time.sleep(0.3)  # time for a second one to come, which must not
+        pump()
+        news = [a for a in appeared if a[0] == R.NOTIFICATION]
+        check(len(news) == 1, f"{what}: {len(news)} announcements {news}")
+        check(focused() == focus, f"{what} moved the focus from {focus} to {focused()}")
+        appeared.clear()
+        print(f"announced: {ANNOUNCER} - " + " / ".join(lines))
+
+    pump()
+    appeared.clear()
+    focus = focused()
     shown = picture_pixels(window_id, picture)
     action(control["R1"], "Toggle")
     wait_for(lambda: checked() == ["R1"], "R1 checked and R2 unchecked")
     wait_for(lambda: description_is(USABLE), "the picture with BC usable")
+    announced(USABLE, "BC usable", focus)
     check(picture_pixels(window_id, picture) != shown, "checking R1 left the picture as it was")
     shown = picture_pixels(window_id, picture)
     print("R1 checked by its action: picture with BC usable")
@@ -318,6 +439,7 @@ def main():
     check(description_is(USABLE), "writing ed2 refreshed the picture")
     action(control["D5"], "Press")
     wait_for(lambda: description_is(CONSTANT_18), "the picture with 18 as constant of t(AB)")
+    announced(CONSTANT_18, "t(AB) = 12x + 18", focus)
     check(picture_pixels(window_id, picture) != shown, "pressing D5 left the picture as it was")
     shown = picture_pixels(window_id, picture)
     print("ed2 written, D5 pressed by its action: picture with t(AB) = 12x + 18")
@@ -325,6 +447,7 @@ def main():
     action(control["Rx5"], "Increase")
     wait_for(lambda: text_of(control["Rx5"]) == "6050", "Rx5 to step up to 6050")
     wait_for(lambda: description_is(STEPPED_UP), "the picture with 6050 drivers")
+    announced(STEPPED_UP, "6050 drivers", focus)
     check(picture_pixels(window_id, picture) != shown, "stepping Rx5 left the picture as it was")
     print("Rx5 stepped up by its action: 6050 drivers")
 
@@ -350,6 +473,54 @@ def main():
     action(ok[0], "Press")
     wait_for(lambda: not boxes(), "the alert to close")
     print("alert closed by its OK button")
+    pump()
+    check(not [a for a in appeared if a[0] == R.NOTIFICATION], "a failed refresh was announced")
+
+    # 5. A failed repaint: a window laid over the picture and taken away makes the area repaint;
+    # with ed1 unreadable the refresh fails, the area turns white and is described as showing no
+    # result, and a box says why. The next good picture brings the lines back, announced.
+    Atspi.EditableText.set_text_contents(control["ed1"], "xyz")
+    wait_for(lambda: text_of(control["ed1"]) == "xyz", "ed1 to hold xyz")
+    area = Atspi.Component.get_extents(picture, Atspi.CoordType.SCREEN)
+    cover = subprocess.Popen(
+        ["xlogo", "-geometry", f"200x150+{area.x + 100}+{area.y + 100}"],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    try:
+        wait_for(
+            lambda: "IsViewable"
+            in subprocess.run(
+                ["xwininfo", "-name", "xlogo"], capture_output=True, text=True, timeout=10
+            ).stdout,
+            "a window over the picture",
+        )
+    finally:
+        cover.terminate()
+        cover.wait(timeout=10)
+    wait_for(lambda: picture.get_description() == NO_RESULT, "the picture to show no result")
+    print(f"failed repaint: picture described as {picture.get_description()!r}")
+    alert = wait_for(lambda: next(iter(boxes()), None), "the failed repaint's alert")
+    texts = [n.get_name() for n in descendants(alert) if n.get_role() == R.LABEL]
+    message = "'xyz' ist kein gültiger Gleitkommawert."
+    check(message in texts, f"the alert says {texts}, not {message!r}")
+    ok = [n for n in descendants(alert) if n.get_role() == R.PUSH_BUTTON and n.get_name() == "OK"]
+    action(ok[0], "Press")
+    wait_for(lambda: not boxes(), "the alert to close")
+    time.sleep(0.3)  # the box's place is repainted, and fails again, quietly
+    pump()
+    check(picture.get_description() == NO_RESULT, "the picture is described with a result")
+    check(text_of(picture) == NO_RESULT, f"the picture's text is {text_of(picture)!r}")
+    check(not [a for a in appeared if a[0] == R.NOTIFICATION], "no result was announced")
+
+    Atspi.EditableText.set_text_contents(control["ed1"], "12")
+    wait_for(lambda: text_of(control["ed1"]) == "12", "ed1 to hold 12")
+    appeared.clear()
+    focus = focused()
+    action(control["D5"], "Press")
+    wait_for(lambda: description_is(STEPPED_UP), "the picture's lines back")
+    announced(STEPPED_UP, "the results after none", focus)
+    print("good picture again: its lines described and announced")
 
 
 if __name__ == "__main__":

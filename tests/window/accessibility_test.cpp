@@ -1,18 +1,27 @@
 // The window as Qt's accessibility hands it to a screen reader, read in the process: the driver
-// count as a spin button (its value, its steps, its characters on the screen) and the picture
-// area's description following the picture shown.
+// count as a spin button (its value, its steps, its characters on the screen) met once by its
+// name, the edits' texts read whole and every question about them answered at once, the picture
+// area's description and text following the picture shown, and new results announced.
 
 #include "window/accessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "window/result_announcer.h"
 #include "window/spin_field.h"
+#include "window/text_pieces.h"
 #include "window_fixture.h"
 
 namespace braess {
@@ -131,6 +140,343 @@ TEST_F(ShownWindow, ThePictureAreaIsAnImageDescribedByThePictureItShows) {
                                       "auf ACD = 1916 (100 min)\nauf ABCD = 2910 (100 min)"));
     Control<QRadioButton>(QStringLiteral("R2"))->click();
     EXPECT_EQ(picture->text(QAccessible::Description), closed);
+}
+
+const QString kClosedLines =
+    QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)");
+const QString kUsableLines =
+    kClosedLines + QStringLiteral(
+                       "\nAutos mit Benutzung BC\nauf ABD = 1174 (100 min)\n"
+                       "auf ACD = 1916 (100 min)\nauf ABCD = 2910 (100 min)");
+
+// Every question of the text interface on an edit, for every kind of piece, at the cursor (-2),
+// at the end (-1) and at every offset from 0 to one past the end, is answered at once, and each
+// answer is a piece of the text that fits the piece at the offset. (Qt's own interface for a
+// line edit never answers the word at the end of its text: it walks on past the last boundary.)
+TEST_F(ShownWindow, EveryTextQuestionOnTheEditsIsAnsweredAtOnce) {
+    ShowActive();
+    auto* field = Control<SpinField>(QStringLiteral("Rx5"));
+    auto* ed1 = Control<QLineEdit>(QStringLiteral("ed1"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(ed1, nullptr);
+    struct EditCase {
+        const char* name;
+        QLineEdit* edit;
+        std::function<void(const QString&)> write;
+        std::vector<QString> texts;
+    };
+    const EditCase edits[] = {
+        {"ed1",
+         ed1,
+         [&](const QString& text) { ed1->setText(text); },
+         {"12", "", "0", "1,5", "12 x", "abc def.", "e\u0301 1"}},
+        // Every text here is a driver count that refreshes without a failure.
+        {"Rx5",
+         field->lineEdit(),
+         [&](const QString& text) { field->setText(text); },
+         {"6000", "50", "12345"}},
+    };
+    const QAccessible::TextBoundaryType kinds[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    constexpr qint64 kBoundMs = 100;  // "at once", on a machine busy with other work
+    for (const EditCase& e : edits) {
+        QAccessibleTextInterface* text = Accessible(e.edit)->textInterface();
+        ASSERT_NE(text, nullptr) << e.name;
+        for (const QString& content : e.texts) {
+            e.write(content);
+            e.edit->setCursorPosition(1);
+            const int length = static_cast<int>(content.size());
+            ASSERT_EQ(text->characterCount(), length);
+            for (const QAccessible::TextBoundaryType kind : kinds) {
+                for (int offset = -2; offset <= length + 1; ++offset) {
+                    SCOPED_TRACE(QStringLiteral("%1 holding \"%2\", kind %3, offset %4")
+                                     .arg(QString::fromLatin1(e.name), content)
+                                     .arg(static_cast<int>(kind))
+                                     .arg(offset)
+                                     .toStdString());
+                    const int at = offset == -2   ? e.edit->cursorPosition()
+                                   : offset == -1 ? length
+                                                  : offset;
+                    int starts[3];
+                    int ends[3];
+                    QString answers[3];
+                    QElapsedTimer clock;
+                    clock.start();
+                    answers[0] = text->textBeforeOffset(offset, kind, &starts[0], &ends[0]);
+                    answers[1] = text->textAtOffset(offset, kind, &starts[1], &ends[1]);
+                    answers[2] = text->textAfterOffset(offset, kind, &starts[2], &ends[2]);
+                    EXPECT_LT(clock.elapsed(), 3 * kBoundMs);
+                    if (at > length) {  // one past the end: no piece
+                        for (int i = 0; i < 3; ++i) {
+                            EXPECT_EQ(starts[i], -1);
+                            EXPECT_EQ(ends[i], -1);
+                            EXPECT_TRUE(answers[i].isEmpty());
+                        }
+                        continue;
+                    }
+                    for (int i = 0; i < 3; ++i) {
+                        ASSERT_LE(0, starts[i]);
+                        ASSERT_LE(starts[i], ends[i]);
+                        ASSERT_LE(ends[i], length);
+                        EXPECT_EQ(answers[i], content.mid(starts[i], ends[i] - starts[i]));
+                    }
+                    // The piece at the offset holds it; at the end the character is empty and
+                    // any other piece reaches the end.
+                    if (at < length) {
+                        EXPECT_LE(starts[1], at);
+                        EXPECT_LT(at, ends[1]);
+                    } else if (kind == QAccessible::CharBoundary) {
+                        EXPECT_EQ(starts[1], length);
+                        EXPECT_EQ(ends[1], length);
+                    } else {
+                        EXPECT_EQ(ends[1], length);
+                    }
+                    // The pieces before and after touch it.
+                    EXPECT_EQ(ends[0], starts[1] == 0 ? 0 : starts[1]);
+                    EXPECT_EQ(starts[2], ends[1]);
+                }
+            }
+        }
+        // Its first text is its default, which the next refresh reads.
+        e.write(e.texts.front());
+    }
+    // The question that never came back from Qt's own interface.
+    ed1->setText(QStringLiteral("12"));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(
+        Accessible(ed1)->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+        QStringLiteral("12"));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+}
+
+// A screen reader reads a value in the runs of text that share their attributes: an edit's
+// whole text is one run, from any offset, so that "12" is read as "12" and not cut.
+TEST_F(ShownWindow, AnEditsWholeTextIsOneRunOfAttributes) {
+    ShowActive();
+    auto* field = Control<SpinField>(QStringLiteral("Rx5"));
+    ASSERT_NE(field, nullptr);
+    struct RunCase {
+        const char* name;
+        QLineEdit* edit;
+        int length;
+    };
+    const RunCase cases[] = {
+        {"ed1 holding 12", Control<QLineEdit>(QStringLiteral("ed1")), 2},
+        {"ed4 holding 50", Control<QLineEdit>(QStringLiteral("ed4")), 2},
+        {"ed2 holding 0", Control<QLineEdit>(QStringLiteral("ed2")), 1},
+        {"Rx5 holding 6000", field->lineEdit(), 4},
+    };
+    for (const RunCase& c : cases) {
+        QAccessibleTextInterface* text = Accessible(c.edit)->textInterface();
+        ASSERT_NE(text, nullptr) << c.name;
+        ASSERT_EQ(text->characterCount(), c.length) << c.name;
+        for (int offset = 0; offset <= c.length; ++offset) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(offset));
+            int start = -1;
+            int end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, c.length);
+        }
+    }
+    // The edits of the coefficients are editable texts, their value their text.
+    QAccessibleInterface* ed1 = Accessible(Control<QLineEdit>(QStringLiteral("ed1")));
+    EXPECT_EQ(ed1->role(), QAccessible::EditableText);
+    EXPECT_EQ(ed1->text(QAccessible::Value), QStringLiteral("12"));
+    EXPECT_TRUE(ed1->state().editable);
+    ASSERT_NE(ed1->editableTextInterface(), nullptr);
+    ed1->editableTextInterface()->replaceText(0, 2, QStringLiteral("7"));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("ed1"))->text(), QStringLiteral("7"));
+}
+
+// The driver count's name is met once: on its spin button, not on the field around it, which
+// takes no focus either.
+TEST_F(ShownWindow, TheDriverCountsNameIsMetOnce) {
+    ShowActive();
+    auto* field = Control<SpinField>(QStringLiteral("Rx5"));
+    ASSERT_NE(field, nullptr);
+    QAccessibleInterface* frame = Accessible(field);
+    EXPECT_EQ(frame->role(), QAccessible::Client);
+    EXPECT_EQ(frame->text(QAccessible::Name), QString());
+    EXPECT_FALSE(frame->state().focusable);
+    ASSERT_NE(frame->actionInterface(), nullptr);
+    EXPECT_EQ(frame->actionInterface()->actionNames(), QStringList()) << "no focus to set";
+
+    const QString name = QStringLiteral("Gesamtzahl der Autofahrer");
+    std::vector<QAccessible::Role> named;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->text(QAccessible::Name) == name) {
+            named.push_back(node->role());
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            walk(node->child(i));
+        }
+    };
+    walk(Accessible(window_.get()));
+    // The spin button, and the label L24 above it that shows the same words.
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named,
+              (std::vector<QAccessible::Role>{QAccessible::StaticText, QAccessible::SpinBox}));
+}
+
+// The picture's result lines as text too, line by line, as review reads them.
+TEST_F(ShownWindow, ThePicturesResultLinesAreItsText) {
+    ShowActive();
+    QAccessibleTextInterface* text = Accessible(Control(QStringLiteral("PB4")))->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), kClosedLines.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), kClosedLines);
+    // "Autos ohne Benutzung BC\n" is 24 characters; the second line runs from 24 to 48.
+    struct LineCase {
+        const char* name;
+        int offset;
+        PieceOf which;
+        const char* line;
+    };
+    const LineCase cases[] = {
+        {"first line", 0, PieceOf::At, "Autos ohne Benutzung BC\n"},
+        {"second line", 30, PieceOf::At, "auf ABD = 2750 (86 min)\n"},
+        {"line after the first", 3, PieceOf::After, "auf ABD = 2750 (86 min)\n"},
+        {"line before the last", 50, PieceOf::Before, "auf ABD = 2750 (86 min)\n"},
+        {"last line", 71, PieceOf::At, "auf ACD = 3250 (86 min)"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int start = -1;
+        int end = -1;
+        const QString line =
+            c.which == PieceOf::At
+                ? text->textAtOffset(c.offset, QAccessible::LineBoundary, &start, &end)
+            : c.which == PieceOf::After
+                ? text->textAfterOffset(c.offset, QAccessible::LineBoundary, &start, &end)
+                : text->textBeforeOffset(c.offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line, QString::fromUtf8(c.line));
+    }
+    Control<QRadioButton>(QStringLiteral("R1"))->click();
+    EXPECT_EQ(text->text(0, text->characterCount()), kUsableLines);
+}
+
+// The announcements of the window's result announcer, in the order made.
+class Announcements : public ShownWindow {
+  protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        auto* announcer = window_->findChild<ResultAnnouncer*>(QStringLiteral("announcer"));
+        ASSERT_NE(announcer, nullptr);
+        spy_ = std::make_unique<QSignalSpy>(announcer, &ResultAnnouncer::announced);
+    }
+    void TearDown() override {
+        spy_.reset();
+        ShownWindow::TearDown();
+    }
+
+    // The lines announced since the last call, each with what the announcer tells a screen
+    // reader: it is a notification, shown, its description the lines.
+    std::vector<QString> Announced() {
+        std::vector<QString> lines;
+        auto* announcer = window_->findChild<ResultAnnouncer*>(QStringLiteral("announcer"));
+        for (const QList<QVariant>& call : *spy_) {
+            lines.push_back(call.at(0).toString());
+            QAccessibleInterface* told = Accessible(announcer);
+            EXPECT_EQ(told->role(), QAccessible::Notification);
+            EXPECT_FALSE(told->state().invisible);
+            EXPECT_EQ(told->text(QAccessible::Description), lines.back());
+        }
+        spy_->clear();
+        return lines;
+    }
+
+    std::unique_ptr<QSignalSpy> spy_;
+};
+
+// Each change of the results is announced once, with the new lines, and the focus stays where
+// the user is; the first picture and the same results again are not announced.
+TEST_F(Announcements, NewResultsAreAnnouncedOnceWithoutMovingTheFocus) {
+    ShowActive();
+    EXPECT_EQ(Announced(), std::vector<QString>()) << "the first picture comes with the window";
+    auto* button = Control<QPushButton>(QStringLiteral("D5"));
+    auto* field = Control<SpinField>(QStringLiteral("Rx5"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(field, nullptr);
+    button->setFocus(Qt::OtherFocusReason);
+    const QString closed18 =
+        QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2000 (94 min)\nauf ACD = 4000 (94 min)");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<QString> announced;
+    };
+    const Step steps[] = {
+        {"R1 checked",
+         [&] { Control<QRadioButton>(QStringLiteral("R1"))->click(); },
+         {kUsableLines}},
+        {"D5 with nothing changed", [&] { button->click(); }, {}},
+        {"a repaint", [&] { Control(QStringLiteral("PB4"))->repaint(); }, {}},
+        {"R2 checked",
+         [&] { Control<QRadioButton>(QStringLiteral("R2"))->click(); },
+         {kClosedLines}},
+        // t(AB) = 12x + 18, BC closed, s thousand cars on ABD: equal times
+        // 13s + 68 = 11(6 - s) + 50 give s = 2, 94 minutes on both routes.
+        {"ed2 written, nothing yet",
+         [&] { Control<QLineEdit>(QStringLiteral("ed2"))->setText(QStringLiteral("18")); },
+         {}},
+        {"D5 with ed2 = 18", [&] { button->click(); }, {closed18}},
+        {"back to the defaults",
+         [&] {
+             Control<QLineEdit>(QStringLiteral("ed2"))->setText(QStringLiteral("0"));
+             button->click();
+         },
+         {kClosedLines}},
+        {"the same driver count written again",
+         [&] { field->setText(QStringLiteral("6000")); },
+         {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(Announced(), step.announced);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+    EXPECT_EQ(Control(QStringLiteral("announcer"))->size(), QSize(0, 0)) << "it has no pixels";
+}
+// The announcer on its own: news are lines that differ from those shown before and are not
+// empty; the first lines shown are not news.
+TEST(ResultAnnouncer, SpeaksOnlyOfChangedResults) {
+    QWidget window;
+    window.resize(100, 100);
+    auto* announcer = new ResultAnnouncer(&window);
+    QSignalSpy announced(announcer, &ResultAnnouncer::announced);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(announcer->isHidden()) << "nothing to say yet";
+    struct ShownCase {
+        const char* name;
+        const char* lines;
+        bool news;
+    };
+    const ShownCase cases[] = {
+        {"the first lines", "a", false},    {"the same lines", "a", false},
+        {"other lines", "b", true},         {"the same again", "b", false},
+        {"no result", "", false},           {"no result again", "", false},
+        {"the same after none", "b", true}, {"others after them", "a\nc", true},
+    };
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        announced.clear();
+        announcer->ResultsShown(QString::fromLatin1(c.lines));
+        ASSERT_EQ(announced.count(), c.news ? 1 : 0);
+        if (c.news) {
+            EXPECT_EQ(announced.at(0).at(0).toString(), QString::fromLatin1(c.lines));
+            EXPECT_EQ(Accessible(announcer)->text(QAccessible::Description),
+                      QString::fromLatin1(c.lines));
+            EXPECT_TRUE(announcer->isVisible());
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+              QStringLiteral("Neues Ergebnis"));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include "window/main_window.h"
 #include "window/spin_field.h"
@@ -200,6 +202,50 @@ TEST_F(Keyboard, TheEditsAndTheDriverCountKeepTheArrowKeys) {
     EXPECT_EQ(Control<SpinField>(QStringLiteral("Rx5"))->text(), QStringLiteral("5950"));
     EXPECT_EQ(Refreshes() - before, 3);
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("R2"))->isChecked());
+}
+
+// Return and Enter on the focused push button click it, as Space does, and leave the focus on
+// it; elsewhere they click nothing.
+TEST_F(Keyboard, ReturnAndEnterOnTheFocusedPushButtonClickIt) {
+    ShowActive();
+    auto* button = Control<QPushButton>(QStringLiteral("D5"));
+    ASSERT_NE(button, nullptr);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    struct KeyCase {
+        const char* name;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;  // of D5, each one refresh
+    };
+    const KeyCase cases[] = {
+        {"Return on D5", "D5", Qt::Key_Return, Qt::NoModifier, 1},
+        {"Enter on the keypad on D5", "D5", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Space on D5", "D5", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Ctrl+Return on D5", "D5", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Return on ed1", "ed1", Qt::Key_Return, Qt::NoModifier, 0},
+        {"Enter on ed10", "ed10", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"Return on the driver count", "Rx5", Qt::Key_Return, Qt::NoModifier, 0},
+        {"Return on R2", "R2", Qt::Key_Return, Qt::NoModifier, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusOn(c.focus);
+        clicks.clear();
+        const int before = Refreshes();
+        EXPECT_EQ(Press(c.key, 1, c.modifiers), Names({c.focus}));
+        EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(Refreshes() - before, c.clicks);
+    }
+    EXPECT_TRUE(R2()->isChecked());
+
+    // A held key clicks once: the presses it repeats click nothing.
+    FocusOn("D5");
+    clicks.clear();
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       true);
+    QApplication::sendEvent(button, &repeated);
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QLabel>
@@ -475,6 +476,51 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
     Edit("ed1")->setText("abd");
     repaint(whole);
     EXPECT_EQ(closer.boxes.size(), 4u) << "after a success the same failure is news again";
+}
+
+// While a failed repaint leaves the picture area white, a screen reader hears that it shows no
+// result; the next good picture brings its result lines back. A failed click keeps the picture
+// shown, and with it its description.
+TEST_F(WindowTest, AFailedRepaintIsDescribedAsNoResultUntilTheNextGoodPicture) {
+    Show();
+    BoxCloser closer;
+    const QString noResult =
+        QStringLiteral("Kein Ergebnis: die Eingaben ließen sich nicht berechnen.");
+    const QString closed =
+        QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)");
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(PictureArea());
+    ASSERT_NE(picture, nullptr);
+    const auto repaint = [&] {
+        const int before = Refreshes();
+        PictureArea()->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
+        QTest::qWait(50);  // time for a report to come up
+    };
+    const auto click = [&] { QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton); };
+    struct Step {
+        const char* name;
+        const char* ed1;
+        std::function<void()> refresh;
+        QString description;
+    };
+    const Step steps[] = {
+        {"a good repaint", "12", repaint, closed},
+        {"a failed repaint", "abc", repaint, noResult},
+        {"a failed click after it", "abd", click, noResult},
+        {"a good click", "12", click, closed},
+        {"a failed click keeps the picture", "abc", click, closed},
+        {"a failed repaint again", "abc", repaint, noResult},
+        {"a good repaint after it", "12", repaint, closed},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Edit("ed1")->setText(QString::fromLatin1(step.ed1));
+        step.refresh();
+        EXPECT_EQ(PictureArea()->accessibleDescription(), step.description);
+        EXPECT_EQ(picture->text(QAccessible::Description), step.description);
+    }
+    // The failed repaint, both failed clicks; the second failed repaint repeats the click's.
+    EXPECT_EQ(closer.boxes.size(), 3u);
 }
 
 // The window system exposes parts of the window without asking for a paint; every exposure
