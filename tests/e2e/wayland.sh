@@ -91,7 +91,7 @@ window() {
     swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
-    if node.get("app_id") == "braess" and node.get("name") == sys.argv[1]:
+    if node.get("app_id") == "org.example.braess" and node.get("name") == sys.argv[1]:
         r, w, g = node["rect"], node["window_rect"], node["geometry"]
         # The surface stands centred in the part of its container that the border leaves.
         print(r["x"] + w["x"] + (w["width"] - g["width"]) // 2,
@@ -137,7 +137,7 @@ keys -k Tab abc -M shift -k Tab -k Tab -m shift -k space
 within 20 box_open || fail "no error box after a failed click"
 echo "error box (x y width height): $(window braess)"
 # The box, moved off the picture area, left nothing behind there.
-swaymsg -q '[app_id=braess title="^braess$"] move position 0 0'
+swaymsg -q '[app_id=org.example.braess title="^braess$"] move position 0 0'
 shows box-open || fail "the picture changed while the error box is open"
 echo "ok: the picture is unchanged while the error box is open"
 keys -k Return
@@ -166,14 +166,14 @@ shows scale-2 || fail "at scale 2 the picture is not drawn at twice the pixels"
 echo "ok: at scale 2 the picture is drawn at twice the pixels"
 
 # 4. The compositor's resize and fullscreen round trip.
-swaymsg -q '[app_id=braess] resize set 1196 771'
+swaymsg -q '[app_id=org.example.braess] resize set 1196 771'
 sleep 1
 echo "after a resize request: $(main_window)"
 has_window || fail "the window took the compositor's size"
-swaymsg -q '[app_id=braess] fullscreen enable'
+swaymsg -q '[app_id=org.example.braess] fullscreen enable'
 sleep 1
 echo "fullscreen: $(main_window)"
-swaymsg -q '[app_id=braess] fullscreen disable'
+swaymsg -q '[app_id=org.example.braess] fullscreen disable'
 sleep 1
 echo "fullscreen off: $(main_window)"
 has_window || fail "the window did not keep 913 x 613"

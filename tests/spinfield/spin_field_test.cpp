@@ -464,7 +464,14 @@ TEST_F(SpinFieldTest, HeldButtonStepsAtOnceAfter400MsAndThenEvery100Ms) {
     QTimer* timer = w.field->repeatTimer();
     QSignalSpy changes(w.field, &SpinField::changed);
     QSignalSpy ticks(timer, &QTimer::timeout);
+    // Each tick's moment is taken when it fires, not when the wait below returns: on a busy
+    // machine the test may see a tick late, and the next interval then seems short. The field
+    // restarts its timer in its own slot, just before the moment is taken, so the second
+    // interval is allowed a few milliseconds of that slot's work.
     QElapsedTimer clock;
+    QList<qint64> tickedAt;
+    QObject recorder;
+    QObject::connect(timer, &QTimer::timeout, &recorder, [&] { tickedAt << clock.elapsed(); });
 
     clock.start();
     QTest::mousePress(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
@@ -473,12 +480,14 @@ TEST_F(SpinFieldTest, HeldButtonStepsAtOnceAfter400MsAndThenEvery100Ms) {
     EXPECT_EQ(timer->interval(), 400);
 
     ASSERT_TRUE(ticks.wait(2000));
-    EXPECT_GE(clock.restart(), 400);
+    ASSERT_EQ(tickedAt.size(), 1);
+    EXPECT_GE(tickedAt[0], 400);
     EXPECT_EQ(w.field->text(), "6100");
     EXPECT_EQ(timer->interval(), 100);
 
     ASSERT_TRUE(ticks.wait(2000));
-    EXPECT_GE(clock.elapsed(), 100);
+    ASSERT_EQ(tickedAt.size(), 2);
+    EXPECT_GE(tickedAt[1] - tickedAt[0], 90);
     EXPECT_EQ(w.field->text(), "6150");
 
     QTest::mouseRelease(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
