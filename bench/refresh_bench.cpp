@@ -7,7 +7,7 @@
 //
 // The parts of a refresh (the image and the copy, reading and solving, the painter and font, the
 // figure, the result lines, and within them the arcs and one line of text) are measured on their
-// own as well, to show where its time goes.
+// own as well, to show where its time goes, and so are the extremes: pens wider than the picture.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -140,8 +141,8 @@ void BM_PartImagePainterFont(benchmark::State& state) {
     }
 }
 
-// Draws one part of the picture again and again on one image with the painter and font ready,
-// so that only the drawing itself is measured.
+// Draws one part of the picture again and again on one image with the painter, font and canvas
+// ready, so that only the drawing itself is measured.
 template <typename Draw>
 void DrawRepeatedly(benchmark::State& state, Draw draw) {
     QImage image(kPictureSize, QImage::Format_RGB32);
@@ -151,28 +152,28 @@ void DrawRepeatedly(benchmark::State& state, Draw draw) {
     const braess::FigureLayout layout = braess::ComputeFigureLayout(688, 613);
     const braess::NetworkParameters parameters = DefaultParameters();
     const braess::EquilibriumResult result = braess::SolveEquilibrium(parameters);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
     for (auto _ : state) {
-        draw(painter, layout, parameters, result);
+        draw(canvas, layout, parameters, result);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 void BM_PartFigure(benchmark::State& state) {
     const bool usable = state.range(0) != 0;
-    DrawRepeatedly(
-        state, [usable](QPainter& painter, const braess::FigureLayout& layout,
-                        const braess::NetworkParameters&, const braess::EquilibriumResult& result) {
-            braess::DrawNetworkFigure(painter, layout, result, usable, kDecimalSeparator,
-                                      kLetterColour);
-        });
+    DrawRepeatedly(state, [usable](braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
+                                   const braess::NetworkParameters&,
+                                   const braess::EquilibriumResult& result) {
+        braess::DrawNetworkFigure(canvas, layout, result, usable, kDecimalSeparator, kLetterColour);
+    });
 }
 
 void BM_PartResultLines(benchmark::State& state) {
     const bool usable = state.range(0) != 0;
-    DrawRepeatedly(state, [usable](QPainter& painter, const braess::FigureLayout& layout,
+    DrawRepeatedly(state, [usable](braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
                                    const braess::NetworkParameters& parameters,
                                    const braess::EquilibriumResult& result) {
-        braess::DrawResultLines(painter, layout, parameters, result, usable, kDecimalSeparator);
+        braess::DrawResultLines(canvas, layout, parameters, result, usable, kDecimalSeparator);
     });
 }
 
@@ -205,6 +206,35 @@ void BM_PartTextLine(benchmark::State& state) {
     }
 }
 
+// The extremes a user can type: pens far wider than the picture. A user would notice a picture
+// that takes more than a tenth of a second.
+void BM_PartWidestPenArc(benchmark::State& state) {
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
+    braess::SetPenColor(canvas, QColor(0, 0, 255));
+    braess::SetPenWidth(canvas, INT_MAX);
+    for (auto _ : state) {
+        braess::GdiArc(canvas, 137, 67, 412, 342, 411, 204, 137, 204);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The figure with every one of the most drivers on one route (links 2147485 pixels wide) and
+// with loads beyond the int range (pens held at the widest int), road BC usable and closed.
+void BM_PartExtremeFigure(benchmark::State& state) {
+    const bool usable = state.range(1) != 0;
+    const braess::EquilibriumResult result =
+        state.range(0) == 0
+            ? braess::EquilibriumResult{2147483.647, 2147483.647, 2147483.647, 2147483.647}
+            : braess::EquilibriumResult{1e300, 1e300, 0.0, 0.0};
+    DrawRepeatedly(state, [usable, &result](
+                              braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
+                              const braess::NetworkParameters&, const braess::EquilibriumResult&) {
+        braess::DrawNetworkFigure(canvas, layout, result, usable, kDecimalSeparator, kLetterColour);
+    });
+}
+
 BENCHMARK(BM_ImageFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshClosed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshUsable)->Unit(benchmark::kMicrosecond);
@@ -217,6 +247,13 @@ BENCHMARK(BM_PartFigure)->ArgName("usable")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 BENCHMARK(BM_PartResultLines)->ArgName("usable")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartArcs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartTextLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartWidestPenArc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartExtremeFigure)
+    ->ArgNames({"beyondInt", "usable"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, followed by every refresh's time as a multiple of the floor's. With
 // repetitions the medians are compared, else the single runs.

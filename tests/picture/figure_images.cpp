@@ -1,6 +1,5 @@
 #include "figure_images.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,17 +25,13 @@ QImage WhiteImage(int width, int height, QColor fill) {
 }
 
 QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool roadBcUsable,
-                    const QString& decimalSeparator, std::int64_t* renderNanoseconds) {
+                    const QString& decimalSeparator) {
     QImage image = WhiteImage(width, height);
     QPainter painter(&image);
     painter.setFont(FigureFont());
-    QElapsedTimer timer;
-    timer.start();
-    DrawNetworkFigure(painter, ComputeFigureLayout(width, height), result, roadBcUsable,
+    GdiCanvas canvas = CanvasOn(painter, Qt::black);
+    DrawNetworkFigure(canvas, ComputeFigureLayout(width, height), result, roadBcUsable,
                       decimalSeparator, Rgb{0, 0, 0});
-    if (renderNanoseconds != nullptr) {
-        *renderNanoseconds = timer.nsecsElapsed();
-    }
     painter.end();
     return image;
 }

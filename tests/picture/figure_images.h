@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "model/equilibrium.h"
@@ -21,11 +20,10 @@ QFont FigureFont();
 // A white 32-bit image.
 QImage WhiteImage(int width, int height, QColor fill = QColor(255, 255, 255));
 
-// DrawNetworkFigure on a fresh white image of that size with the picture's font, labels with
-// the given decimal separator. renderNanoseconds, when given, receives the time the drawing took.
+// DrawNetworkFigure on a fresh canvas on a white image of that size with the picture's font,
+// labels with the given decimal separator.
 QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool roadBcUsable,
-                    const QString& decimalSeparator = QStringLiteral("."),
-                    std::int64_t* renderNanoseconds = nullptr);
+                    const QString& decimalSeparator = QStringLiteral("."));
 
 // The pixels of exactly this colour in column x between rows fromY and toY (inclusive).
 struct ColourRun {

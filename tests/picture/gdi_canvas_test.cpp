@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <array>
 #include <climits>
@@ -182,20 +181,16 @@ TEST(GdiCanvasTest, PensBeyondQPensLimitAreStillStrokes) {
     EXPECT_EQ(image.pixelColor(70010, 1), QColor(Qt::white));
 }
 
-TEST(GdiCanvasTest, WidestPenCoversTheImageQuickly) {
+// How long such a pen takes is measured in the refresh benchmark (BM_PartWidestPenArc).
+TEST(GdiCanvasTest, WidestPenCoversTheImage) {
     QImage image = WhiteImage(688, 613);
-    QElapsedTimer timer;
     {
         QPainter painter(&image);
         GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetPenColor(canvas, kBlue);
         SetPenWidth(canvas, INT_MAX);
-        timer.start();
         GdiArc(canvas, 137, 67, 412, 342, 411, 204, 137, 204);
     }
-    const qint64 nanoseconds = timer.nsecsElapsed();
-    RecordProperty("arc_with_widest_pen_us", static_cast<int>(nanoseconds / 1000));
-    EXPECT_LT(nanoseconds, 200'000'000);
     EXPECT_FALSE(HasColour(image, QColor(Qt::white)));
 }
 
