@@ -2,6 +2,8 @@
 // 32-bit image of that size, fill it white and copy it to the screen. Both are measured in the
 // same run, and the ratios are printed at the end:
 //   refresh_bench [--benchmark_repetitions=5 ...]
+// or, to count the instructions of 100 refreshes of one kind under callgrind,
+//   refresh_bench --count_instructions=floor|closed|usable
 // The screen is stood in for by a second image of the same size, onto which every picture is
 // copied with one drawImage, as the picture area does.
 //
@@ -19,6 +21,7 @@
 #include <climits>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,8 +209,8 @@ void BM_PartTextLine(benchmark::State& state) {
     }
 }
 
-// The extremes a user can type: pens far wider than the picture. A user would notice a picture
-// that takes more than a tenth of a second.
+// The extremes a user can type: pens far wider than the picture. Each should stay well below
+// 200 ms, where a user would notice the wait.
 void BM_PartWidestPenArc(benchmark::State& state) {
     QImage image(kPictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -297,6 +300,54 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, std::pair<double, double>> times_;  // real, CPU per iteration
 };
 
+// --- Counting instructions --------------------------------------------------------------------
+
+// What a refresh of that kind does (the floor's image alone, or the picture with BC closed or
+// usable), then the copy to the screen.
+enum class RefreshKind { Floor, Closed, Usable };
+
+void RefreshOnce(RefreshKind kind) {
+    if (kind == RefreshKind::Floor) {
+        QImage image(kPictureSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Show(image);
+        return;
+    }
+    Show(braess::RefreshPicture(Inputs(kind == RefreshKind::Usable), kPictureSize,
+                                kDecimalSeparator, kLetterColour));
+}
+
+// kCountedRefreshes refreshes, for callgrind to count the instructions of
+// (--toggle-collect='*CountedRefreshes*'); the first refresh of the program, which loads the
+// fonts, is not among them.
+constexpr int kCountedRefreshes = 100;
+
+[[gnu::noinline]] void CountedRefreshes(RefreshKind kind) {
+    for (int i = 0; i < kCountedRefreshes; ++i) {
+        RefreshOnce(kind);
+    }
+}
+
+// "--count_instructions=usable" -> Usable; empty when the argument is not of that form.
+std::optional<RefreshKind> CountedKind(const char* argument) {
+    const std::string text = argument;
+    const std::string prefix = "--count_instructions=";
+    if (text.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string kind = text.substr(prefix.size());
+    if (kind == "floor") {
+        return RefreshKind::Floor;
+    }
+    if (kind == "closed") {
+        return RefreshKind::Closed;
+    }
+    if (kind == "usable") {
+        return RefreshKind::Usable;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -304,6 +355,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
+    if (argc == 2) {
+        if (const std::optional<RefreshKind> kind = CountedKind(argv[1])) {
+            RefreshOnce(RefreshKind::Usable);  // the fonts and glyphs loaded, as in the window
+            CountedRefreshes(*kind);
+            std::printf("%d refreshes counted\n", kCountedRefreshes);
+            return 0;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas with the drawing state and the conventions of the Windows GDI, on a QPainter:
-// pixels without antialiasing, solid pens with round ends, rectangles whose right and bottom
-// edges are exclusive, arcs given by a start and an end point. The figure's coordinates are
+// pixels without antialiasing, solid pens with round (or flat) ends, rectangles whose right and
+// bottom edges are exclusive, arcs given by a start and an end point. The figure's coordinates are
 // written in these conventions.
 //
 // The state is held here, not in the QPainter, because QPainter writes text with its pen while
@@ -43,8 +43,8 @@ struct GdiCanvas {
 // The canvas of a fresh image, as the GDI makes one: pen black, 1 pixel wide with round ends,
 // brush solid white, font colour the one given. The painter's font, set before, is the canvas's
 // font for all its texts; the painter's antialiasing of lines and shapes is switched off.
-// One canvas serves a whole picture: CanvasOn(painter, Qt::black) on a painter whose font is
-// PictureFont(96).
+// One canvas serves a whole picture: CanvasOn(painter, Qt::black) once the painter has the
+// picture's font.
 GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor);
 
 void SetPenColor(GdiCanvas& canvas, const QColor& color);
