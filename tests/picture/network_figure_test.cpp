@@ -407,7 +407,7 @@ TEST(NetworkFigureTest, FlatEndsUnderTheTownsGiveTheRoundEndsPixels) {
         const QImage round = LinkBetweenTowns(c, PenEnds::Round);
         const QImage flat = LinkBetweenTowns(c, PenEnds::Flat);
         ASSERT_TRUE(HasColour(round, kRed));
-        const int differing = DifferingPixels(round, flat, round.rect());
+        const long long differing = DifferingPixels(round, flat);
         if (c.sameBoth) {
             EXPECT_EQ(differing, 0);
         } else {
