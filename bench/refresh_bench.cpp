@@ -223,8 +223,8 @@ void BM_PartWidestPenArc(benchmark::State& state) {
     }
 }
 
-// The figure with every one of the most drivers on one route (links 2147485 pixels wide) and
-// with loads beyond the int range (pens held at the widest int), road BC usable and closed.
+// The figure with every one of the most drivers on one route (links 2147485 pixels wide), road
+// BC closed and usable, and with loads beyond the int range (pens held at the widest int).
 void BM_PartExtremeFigure(benchmark::State& state) {
     const bool usable = state.range(1) != 0;
     const braess::EquilibriumResult result =
