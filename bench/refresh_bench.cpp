@@ -2,12 +2,14 @@
 // 32-bit image of that size, fill it white and copy it to the screen. Both are measured in the
 // same run, and the ratios are printed at the end:
 //   refresh_bench [--benchmark_repetitions=5 ...]
+// or, to count the instructions of 100 refreshes of one kind under callgrind,
+//   refresh_bench --count_instructions=floor|closed|usable
 // The screen is stood in for by a second image of the same size, onto which every picture is
 // copied with one drawImage, as the picture area does.
 //
 // The parts of a refresh (the image and the copy, reading and solving, the painter and font, the
 // figure, the result lines, and within them the arcs and one line of text) are measured on their
-// own as well, to show where its time goes.
+// own as well, to show where its time goes, and so are the extremes: pens wider than the picture.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +18,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <climits>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,8 +144,8 @@ void BM_PartImagePainterFont(benchmark::State& state) {
     }
 }
 
-// Draws one part of the picture again and again on one image with the painter and font ready,
-// so that only the drawing itself is measured.
+// Draws one part of the picture again and again on one image with the painter, font and canvas
+// ready, so that only the drawing itself is measured.
 template <typename Draw>
 void DrawRepeatedly(benchmark::State& state, Draw draw) {
     QImage image(kPictureSize, QImage::Format_RGB32);
@@ -151,28 +155,28 @@ void DrawRepeatedly(benchmark::State& state, Draw draw) {
     const braess::FigureLayout layout = braess::ComputeFigureLayout(688, 613);
     const braess::NetworkParameters parameters = DefaultParameters();
     const braess::EquilibriumResult result = braess::SolveEquilibrium(parameters);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
     for (auto _ : state) {
-        draw(painter, layout, parameters, result);
+        draw(canvas, layout, parameters, result);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 void BM_PartFigure(benchmark::State& state) {
     const bool usable = state.range(0) != 0;
-    DrawRepeatedly(
-        state, [usable](QPainter& painter, const braess::FigureLayout& layout,
-                        const braess::NetworkParameters&, const braess::EquilibriumResult& result) {
-            braess::DrawNetworkFigure(painter, layout, result, usable, kDecimalSeparator,
-                                      kLetterColour);
-        });
+    DrawRepeatedly(state, [usable](braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
+                                   const braess::NetworkParameters&,
+                                   const braess::EquilibriumResult& result) {
+        braess::DrawNetworkFigure(canvas, layout, result, usable, kDecimalSeparator, kLetterColour);
+    });
 }
 
 void BM_PartResultLines(benchmark::State& state) {
     const bool usable = state.range(0) != 0;
-    DrawRepeatedly(state, [usable](QPainter& painter, const braess::FigureLayout& layout,
+    DrawRepeatedly(state, [usable](braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
                                    const braess::NetworkParameters& parameters,
                                    const braess::EquilibriumResult& result) {
-        braess::DrawResultLines(painter, layout, parameters, result, usable, kDecimalSeparator);
+        braess::DrawResultLines(canvas, layout, parameters, result, usable, kDecimalSeparator);
     });
 }
 
@@ -205,6 +209,35 @@ void BM_PartTextLine(benchmark::State& state) {
     }
 }
 
+// The extremes a user can type: pens far wider than the picture. Each should stay well below
+// 200 ms, where a user would notice the wait.
+void BM_PartWidestPenArc(benchmark::State& state) {
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    braess::GdiCanvas canvas = braess::CanvasOn(painter, Qt::black);
+    braess::SetPenColor(canvas, QColor(0, 0, 255));
+    braess::SetPenWidth(canvas, INT_MAX);
+    for (auto _ : state) {
+        braess::GdiArc(canvas, 137, 67, 412, 342, 411, 204, 137, 204);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The figure with every one of the most drivers on one route (links 2147485 pixels wide), road
+// BC closed and usable, and with loads beyond the int range (pens held at the widest int).
+void BM_PartExtremeFigure(benchmark::State& state) {
+    const bool usable = state.range(1) != 0;
+    const braess::EquilibriumResult result =
+        state.range(0) == 0
+            ? braess::EquilibriumResult{2147483.647, 2147483.647, 2147483.647, 2147483.647}
+            : braess::EquilibriumResult{1e300, 1e300, 0.0, 0.0};
+    DrawRepeatedly(state, [usable, &result](
+                              braess::GdiCanvas& canvas, const braess::FigureLayout& layout,
+                              const braess::NetworkParameters&, const braess::EquilibriumResult&) {
+        braess::DrawNetworkFigure(canvas, layout, result, usable, kDecimalSeparator, kLetterColour);
+    });
+}
+
 BENCHMARK(BM_ImageFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshClosed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshUsable)->Unit(benchmark::kMicrosecond);
@@ -217,6 +250,13 @@ BENCHMARK(BM_PartFigure)->ArgName("usable")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 BENCHMARK(BM_PartResultLines)->ArgName("usable")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartArcs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartTextLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartWidestPenArc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartExtremeFigure)
+    ->ArgNames({"beyondInt", "usable"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, followed by every refresh's time as a multiple of the floor's. With
 // repetitions the medians are compared, else the single runs.
@@ -260,6 +300,54 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, std::pair<double, double>> times_;  // real, CPU per iteration
 };
 
+// --- Counting instructions --------------------------------------------------------------------
+
+// What a refresh of that kind does (the floor's image alone, or the picture with BC closed or
+// usable), then the copy to the screen.
+enum class RefreshKind { Floor, Closed, Usable };
+
+void RefreshOnce(RefreshKind kind) {
+    if (kind == RefreshKind::Floor) {
+        QImage image(kPictureSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Show(image);
+        return;
+    }
+    Show(braess::RefreshPicture(Inputs(kind == RefreshKind::Usable), kPictureSize,
+                                kDecimalSeparator, kLetterColour));
+}
+
+// kCountedRefreshes refreshes, for callgrind to count the instructions of
+// (--toggle-collect='*CountedRefreshes*'); the first refresh of the program, which loads the
+// fonts, is not among them.
+constexpr int kCountedRefreshes = 100;
+
+[[gnu::noinline]] void CountedRefreshes(RefreshKind kind) {
+    for (int i = 0; i < kCountedRefreshes; ++i) {
+        RefreshOnce(kind);
+    }
+}
+
+// "--count_instructions=usable" -> Usable; empty when the argument is not of that form.
+std::optional<RefreshKind> CountedKind(const char* argument) {
+    const std::string text = argument;
+    const std::string prefix = "--count_instructions=";
+    if (text.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string kind = text.substr(prefix.size());
+    if (kind == "floor") {
+        return RefreshKind::Floor;
+    }
+    if (kind == "closed") {
+        return RefreshKind::Closed;
+    }
+    if (kind == "usable") {
+        return RefreshKind::Usable;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,6 +355,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
+    if (argc == 2) {
+        if (const std::optional<RefreshKind> kind = CountedKind(argv[1])) {
+            RefreshOnce(RefreshKind::Usable);  // the fonts and glyphs loaded, as in the window
+            CountedRefreshes(*kind);
+            std::printf("%d refreshes counted\n", kCountedRefreshes);
+            return 0;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -18,33 +18,31 @@ namespace {
 // pixels are the same for every width.
 constexpr int kWidestQtPen = 32767;
 
-// The GDI's solid pen with round ends and joins; 0 and 1 both draw one pixel wide.
-QPen PenOf(const QColor& colour, int width) {
-    QPen pen(colour);
+Qt::PenCapStyle CapOf(PenEnds ends) {
+    return ends == PenEnds::Flat ? Qt::FlatCap : Qt::RoundCap;
+}
+
+// The GDI's solid pen with round joins and the canvas's ends; 0 and 1 both draw one pixel wide.
+QPen PenOf(const GdiCanvas& canvas) {
+    QPen pen(canvas.penColor);
     pen.setStyle(Qt::SolidLine);
-    pen.setWidth(std::clamp(width, 1, kWidestQtPen));
-    pen.setCapStyle(Qt::RoundCap);
+    pen.setWidth(std::clamp(canvas.penWidth, 1, kWidestQtPen));
+    pen.setCapStyle(CapOf(canvas.penEnds));
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
-void MirrorOnPainter(const GdiCanvas& canvas) {
-    canvas.painter->setPen(PenOf(canvas.penColor, canvas.penWidth));
-    canvas.painter->setBrush(canvas.brushClear ? QBrush(Qt::NoBrush) : QBrush(canvas.brushColor));
-}
-
-// Strokes the path as the pen of that width and colour would.
-void Stroke(QPainter& painter, const QPainterPath& path, int width, const QColor& colour) {
-    if (width <= 1) {
-        // The painter's one-pixel line, without a gap or a doubled pixel along the path.
-        painter.strokePath(path, PenOf(colour, width));
+// Strokes the path with the canvas's pen.
+void Stroke(const GdiCanvas& canvas, const QPainterPath& path) {
+    if (canvas.penWidth <= kWidestQtPen) {
+        canvas.painter->strokePath(path, PenOf(canvas));
         return;
     }
     QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setWidth(canvas.penWidth);
+    stroker.setCapStyle(CapOf(canvas.penEnds));
     stroker.setJoinStyle(Qt::RoundJoin);
-    painter.fillPath(stroker.createStroke(path), colour);
+    canvas.painter->fillPath(stroker.createStroke(path), canvas.penColor);
 }
 
 // The GDI rectangle's exclusive right and bottom edges lie one pixel beyond the outermost pixels
@@ -66,15 +64,18 @@ qreal EllipseAngleTowards(const QRectF& rect, int x, int y) {
     return qRadiansToDegrees(std::atan2(up * rx, dx * ry));
 }
 
-// Whether Qt writes the text in a font that prefers no shaping by placing each character's
-// glyph at the advance of the one before (no kerning, no ligatures): printable Latin letters,
-// digits, signs and spaces, one glyph each, in a font without extra spacing or case changes.
+// Whether Qt writes texts in the font by placing each character's glyph at the advance of the
+// one before, where the characters allow it: a font that prefers no shaping, without extra
+// spacing or case changes.
+bool PlacesWithoutShaping(const QFont& font) {
+    return (font.styleStrategy() & QFont::PreferNoShaping) && font.letterSpacing() == 0 &&
+           font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
+}
+
+// Whether Qt writes the text in such a font (PlacesWithoutShaping) glyph by glyph, without
+// kerning or ligatures: printable Latin letters, digits, signs and spaces, one glyph each.
 // "auf ABD = 2750 (86 min)" -> true; "Ω" (Greek), "\t" -> false.
-bool PlacedWithoutShaping(const QFont& font, const QString& text) {
-    if (!(font.styleStrategy() & QFont::PreferNoShaping) || font.letterSpacing() != 0 ||
-        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase) {
-        return false;
-    }
+bool PlacedWithoutShaping(const QString& text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         // Printable ASCII, all a picture writes but its umlauts, is Latin or common script
         // throughout: known without asking the character tables.
@@ -87,17 +88,18 @@ bool PlacedWithoutShaping(const QFont& font, const QString& text) {
     });
 }
 
-// The text's glyphs as Qt places them in a font that prefers no shaping (see
-// PlacedWithoutShaping), with the start of the baseline at (0, 0), and their advance in whole
-// pixels; empty where the text needs more (shaping, or a fallback font for a missing glyph).
-// Laying out a line of text this way costs a fraction of a QTextLayout.
-std::optional<QGlyphRun> GlyphsWithoutShaping(const QFont& font, const QString& text, int& width) {
-    if (!PlacedWithoutShaping(font, text)) {
+// The text's glyphs as Qt places them in the font's glyph source raw where it prefers no shaping
+// (see PlacedWithoutShaping), with the start of the baseline at (0, 0), and their advance in
+// whole pixels; empty where the text needs more (shaping, or a fallback font for a missing
+// glyph), or raw is invalid. Laying out a line of text this way costs a fraction of a
+// QTextLayout.
+std::optional<QGlyphRun> GlyphsWithoutShaping(const QRawFont& raw, const QString& text,
+                                              int& width) {
+    if (!raw.isValid() || !PlacedWithoutShaping(text)) {
         return std::nullopt;
     }
-    const QRawFont raw = QRawFont::fromFont(font);
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    if (!raw.isValid() || glyphs.size() != text.size() || glyphs.contains(0)) {
+    if (glyphs.size() != text.size() || glyphs.contains(0)) {
         return std::nullopt;
     }
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
@@ -121,34 +123,41 @@ std::optional<QGlyphRun> GlyphsWithoutShaping(const QFont& font, const QString& 
 
 GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor) {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    GdiCanvas canvas{&painter, QColor(Qt::black), 1,           QColor(Qt::white),
-                     false,    fontColor,         QPoint(0, 0)};
-    MirrorOnPainter(canvas);
-    return canvas;
+    const QFont& font = painter.font();  // already resolved for the painter's device
+    return GdiCanvas{&painter,
+                     QColor(Qt::black),
+                     1,
+                     PenEnds::Round,
+                     QColor(Qt::white),
+                     false,
+                     fontColor,
+                     QPoint(0, 0),
+                     font,
+                     PlacesWithoutShaping(font) ? QRawFont::fromFont(font) : QRawFont(),
+                     painter.fontMetrics().ascent()};
 }
 
 void SetPenColor(GdiCanvas& canvas, const QColor& color) {
     canvas.penColor = color;
-    MirrorOnPainter(canvas);
 }
 
 void SetPenWidth(GdiCanvas& canvas, int width) {
-    if (width < 0) {
-        return;
+    if (width >= 0) {
+        canvas.penWidth = width;
     }
-    canvas.penWidth = width;
-    MirrorOnPainter(canvas);
+}
+
+void SetPenEnds(GdiCanvas& canvas, PenEnds ends) {
+    canvas.penEnds = ends;
 }
 
 void SetBrushColor(GdiCanvas& canvas, const QColor& color) {
     canvas.brushColor = color;
     canvas.brushClear = false;
-    MirrorOnPainter(canvas);
 }
 
 void SetBrushClear(GdiCanvas& canvas) {
     canvas.brushClear = true;
-    MirrorOnPainter(canvas);
 }
 
 void SetFontColor(GdiCanvas& canvas, const QColor& color) {
@@ -162,7 +171,7 @@ void GdiMoveTo(GdiCanvas& canvas, int x, int y) {
 void GdiLineTo(GdiCanvas& canvas, int x, int y) {
     QPainterPath path(canvas.penPosition);
     path.lineTo(x, y);
-    Stroke(*canvas.painter, path, canvas.penWidth, canvas.penColor);
+    Stroke(canvas, path);
     canvas.penPosition = QPoint(x, y);
 }
 
@@ -177,15 +186,17 @@ void GdiArc(GdiCanvas& canvas, int left, int top, int right, int bottom, int xSt
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, sweep);
-    Stroke(*canvas.painter, path, canvas.penWidth, canvas.penColor);
+    Stroke(canvas, path);
 }
 
 void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
     const QRectF rect = PathRectOf(left, top, right, bottom);
     if (canvas.penWidth <= 1) {
         // The painter's own aliased ellipse (a midpoint rasteriser) is symmetric pixel for
-        // pixel; a stroked path would leave a step where the outline closes. Its pen and brush
-        // mirror the canvas's.
+        // pixel; a stroked path would leave a step where the outline closes.
+        canvas.painter->setPen(PenOf(canvas));
+        canvas.painter->setBrush(canvas.brushClear ? QBrush(Qt::NoBrush)
+                                                   : QBrush(canvas.brushColor));
         canvas.painter->drawEllipse(rect);
         return;
     }
@@ -194,19 +205,18 @@ void GdiEllipse(GdiCanvas& canvas, int left, int top, int right, int bottom) {
     if (!canvas.brushClear) {
         canvas.painter->fillPath(outline, canvas.brushColor);
     }
-    Stroke(*canvas.painter, outline, canvas.penWidth, canvas.penColor);
+    Stroke(canvas, outline);
 }
 
 GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
     GdiText laidOut;
-    const QFont& font = canvas.painter->font();  // already resolved for the painter's device
-    laidOut.glyphs = GlyphsWithoutShaping(font, text, laidOut.width);
+    laidOut.glyphs = GlyphsWithoutShaping(canvas.rawFont, text, laidOut.width);
     if (laidOut.glyphs) {
         return laidOut;
     }
     // One line without a width limit, laid out as drawText lays out a text written at a point:
     // the same shaping, kerning and font fallback.
-    laidOut.layout = std::make_unique<QTextLayout>(text, font, canvas.painter->device());
+    laidOut.layout = std::make_unique<QTextLayout>(text, canvas.font, canvas.painter->device());
     QTextLayout& layout = *laidOut.layout;
     // The layout keeps its glyphs until it is drawn; without this it drops them at endLayout
     // and lays the text out a second time when it is drawn.
@@ -223,15 +233,14 @@ GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text) {
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text) {
     QPainter& painter = *canvas.painter;
     // The baseline where drawText(QPoint(x, y + ascent), text) would put it.
-    const qreal baseline = y + painter.fontMetrics().ascent();
-    painter.setPen(QPen(canvas.fontColor));
+    const qreal baseline = y + canvas.ascent;
+    painter.setPen(canvas.fontColor);
     if (text.glyphs) {
         painter.drawGlyphRun(QPointF(x, baseline), *text.glyphs);
     } else if (text.layout) {
         // The layout's line has its baseline at its own ascent below the point it is drawn at.
         text.layout->draw(&painter, QPointF(x, baseline - text.layout->lineAt(0).ascent()));
     }
-    MirrorOnPainter(canvas);
 }
 
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {

@@ -1,17 +1,18 @@
 #pragma once
 // A canvas with the drawing state and the conventions of the Windows GDI, on a QPainter:
-// pixels without antialiasing, solid pens with round ends, rectangles whose right and bottom
-// edges are exclusive, arcs given by a start and an end point. The figure's coordinates are
+// pixels without antialiasing, solid pens with round (or flat) ends, rectangles whose right and
+// bottom edges are exclusive, arcs given by a start and an end point. The figure's coordinates are
 // written in these conventions.
 //
 // The state is held here, not in the QPainter, because QPainter writes text with its pen while
-// the GDI keeps a separate font colour. The painter's pen and brush always mirror the state's
-// (pen colour and width, brush colour or none); a text is written with the font colour and the
-// pen put back afterwards.
+// the GDI keeps a separate font colour. Each drawing sets on the painter what it draws with: a
+// line its pen, an ellipse its pen and brush, a text a pen of the font colour. What the painter
+// holds between drawings is of no account.
 
 #include <QColor>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -19,25 +20,37 @@
 
 namespace braess {
 
+// How a pen ends lines and arcs: the GDI's default round ends, reaching half the pen's width
+// beyond the end points, or flat ends at the end points (a geometric pen's PS_ENDCAP_FLAT).
+enum class PenEnds { Round, Flat };
+
 struct GdiCanvas {
     QPainter* painter;
     QColor penColor;
     int penWidth;  // pixels; 0 and 1 both draw one pixel wide
+    PenEnds penEnds;
     QColor brushColor;
     bool brushClear;  // false: the brush is solid
     QColor fontColor;
     QPoint penPosition;  // where the next GdiLineTo starts
+    // The painter's font as the canvas was made, its glyph source where it prefers no shaping
+    // (invalid otherwise), and its ascent in pixels.
+    QFont font;
+    QRawFont rawFont;
+    int ascent;
 };
 
-// The canvas of a fresh image, as the GDI makes one: pen black and 1 pixel wide, brush solid
-// white, font colour the one given (the desktop's text colour as the window chose it for the
-// picture's white: black in the default palette). The painter keeps its font; its antialiasing
-// of lines and shapes is switched off.
+// The canvas of a fresh image, as the GDI makes one: pen black, 1 pixel wide with round ends,
+// brush solid white, font colour the one given. The painter's font, set before, is the canvas's
+// font for all its texts; the painter's antialiasing of lines and shapes is switched off.
+// One canvas serves a whole picture: CanvasOn(painter, Qt::black) once the painter has the
+// picture's font.
 GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor);
 
 void SetPenColor(GdiCanvas& canvas, const QColor& color);
 // A negative width leaves the pen at its previous width: -3 after 5 keeps 5.
 void SetPenWidth(GdiCanvas& canvas, int width);
+void SetPenEnds(GdiCanvas& canvas, PenEnds ends);
 // Setting a brush colour also makes a clear brush solid again.
 void SetBrushColor(GdiCanvas& canvas, const QColor& color);
 void SetBrushClear(GdiCanvas& canvas);
@@ -75,7 +88,7 @@ struct GdiText {
     int width = 0;
 };
 
-// The text laid out in the current font as QPainter::drawText lays out a text written at a
+// The text laid out in the canvas's font as QPainter::drawText lays out a text written at a
 // point: the same shaping, kerning and font fallback.
 GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text);
 
@@ -86,7 +99,7 @@ void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text);
 // Lays the text out and writes it.
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text);
 
-// The width of text in pixels in the current font.
+// The width of text in pixels in the canvas's font.
 int GdiTextWidth(const GdiCanvas& canvas, const QString& text);
 
 }  // namespace braess

@@ -42,6 +42,19 @@ void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& sep
     GdiTextOut(canvas, left, label.top, text);
 }
 
+// The towns' discs are drawn over the ends of the links. A disc 19 pixels across covers the
+// round end of a pen up to this wide drawn to its centre, as it covers a flat end: the pixels are
+// the same either way, and flat ends cost less to stroke.
+constexpr int kWidestPenEndingUnderATown = 14;
+
+// The pen of a link carrying load thousand cars (see PenWidthFor), ending flat where the towns
+// cover its ends.
+void SetLinkPen(GdiCanvas& canvas, Extended load) {
+    SetPenWidth(canvas, PenWidthFor(load));
+    SetPenEnds(canvas,
+               canvas.penWidth <= kWidestPenEndingUnderATown ? PenEnds::Flat : PenEnds::Round);
+}
+
 }  // namespace
 
 int PenWidthFor(Extended load) {
@@ -63,25 +76,23 @@ void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
     GdiTextOut(canvas, x - 7, below ? y + 11 : y - 27, QString(letter));
 }
 
-void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
+void DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
                        const EquilibriumResult& result, bool roadBcUsable,
                        const QString& decimalSeparator, Rgb letterColour) {
-    GdiCanvas canvas =
-        CanvasOn(painter, QColor(letterColour.red, letterColour.green, letterColour.blue));
     const NetworkLoads loads = LoadsFor(result, roadBcUsable);
     const int c = layout.column;
     const int r = layout.row;
 
     // The roads AB and CD, then BC while it is usable.
     SetPenColor(canvas, kRed);
-    SetPenWidth(canvas, PenWidthFor(loads.ab));
+    SetLinkPen(canvas, loads.ab);
     DrawSegment(canvas, c, r, 2 * c, r);
-    SetPenWidth(canvas, PenWidthFor(loads.cd));
+    SetLinkPen(canvas, loads.cd);
     DrawSegment(canvas, 3 * c, r, 4 * c, r);
     SetPenWidth(canvas, 1);
     if (roadBcUsable) {
         SetPenColor(canvas, kLime);
-        SetPenWidth(canvas, PenWidthFor(loads.bc));
+        SetLinkPen(canvas, loads.bc);
         DrawSegment(canvas, 2 * c, r, 3 * c, r);
     }
 
@@ -89,14 +100,15 @@ void DrawNetworkFigure(QPainter& painter, const FigureLayout& layout,
     // lower half of the one centred on C, from B under C to D.
     const int j = ArcRise(layout);
     SetPenColor(canvas, kBlue);
-    SetPenWidth(canvas, PenWidthFor(loads.ac));
+    SetLinkPen(canvas, loads.ac);
     GdiArc(canvas, c, r - j, 3 * c + 1, r + j + 1, 3 * c, r, c, r);
-    SetPenWidth(canvas, PenWidthFor(loads.bd));
+    SetLinkPen(canvas, loads.bd);
     GdiArc(canvas, 2 * c, r - j, 4 * c + 1, r + j + 1, 2 * c, r, 4 * c, r);
     SetPenWidth(canvas, 1);
+    SetPenEnds(canvas, PenEnds::Round);
 
-    // The towns over the ends of the links; their letters still in the colour the canvas began
-    // with.
+    // The towns over the ends of the links, their letters in the letters' colour.
+    SetFontColor(canvas, QColor(letterColour.red, letterColour.green, letterColour.blue));
     DrawNode(canvas, c, r, QLatin1Char('A'));
     DrawNode(canvas, 2 * c, r, QLatin1Char('B'));
     DrawNode(canvas, 3 * c, r, QLatin1Char('C'));

@@ -13,13 +13,12 @@
 
 namespace braess {
 
-// Draws the whole figure. Leaves the canvas with the font black, the brush clear and the pen
-// black and 1 pixel wide; the result lines rely on that. The painter's pen is then black and 1
-// pixel wide and its brush Qt::NoBrush. The letters of the towns are written in letterColour,
-// the desktop's text colour as the window chose it to be readable on the picture's white
-// (black under a dark desktop theme); the labels in black. The labels' decimal separator (only
-// the exponent form has one) is decimalSeparator, the one the result lines use.
-void DrawNetworkFigure(QPainter& canvas, const FigureLayout& layout,
+// Draws the whole figure on the canvas, setting every colour and pen it draws with. The letters
+// of the towns are written in letterColour, the desktop's text colour as the window chose it to
+// be readable on the picture's white (black under a dark desktop theme); the labels in black.
+// The labels' decimal separator (only the exponent form has one) is decimalSeparator, the one
+// the result lines use.
+void DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
                        const EquilibriumResult& result, bool roadBcUsable,
                        const QString& decimalSeparator, Rgb letterColour);
 

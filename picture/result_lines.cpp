@@ -59,17 +59,6 @@ Extended RouteLoad(const EquilibriumResult& result, Route route) {
     return Extended{0};
 }
 
-// The canvas as the network figure left it: the result lines change only its font colour.
-GdiCanvas CanvasAsLeft(QPainter& painter) {
-    return GdiCanvas{&painter,
-                     painter.pen().color(),
-                     painter.pen().width(),
-                     painter.brush().color(),
-                     painter.brush().style() == Qt::NoBrush,
-                     painter.pen().color(),
-                     QPoint(0, 0)};
-}
-
 // A caption ends 40 pixels left of the column of the route lines.
 void WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
     const GdiText text = GdiLayOutText(canvas, caption);
@@ -91,10 +80,9 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
            QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");
 }
 
-QStringList DrawResultLines(QPainter& painter, const FigureLayout& layout,
+QStringList DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
                             const NetworkParameters& parameters, const EquilibriumResult& result,
                             bool roadBcUsable, const QString& decimalSeparator) {
-    GdiCanvas canvas = CanvasAsLeft(painter);
     const int top = layout.textTop;
     const int left = layout.halfWidth;
     // The captions are written before the lines, but each is read out before its own lines.

@@ -8,6 +8,7 @@
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
+#include "picture/gdi_canvas.h"
 
 namespace braess {
 
@@ -21,13 +22,12 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
 //   caption "Autos ohne Benutzung BC" ending 40 pixels left of halfWidth, top textTop;
 //   ABD at textTop, ACD at textTop + 25 (BC closed), both left-aligned at halfWidth;
 //   while usable also "Autos mit Benutzung BC" and ABD, ACD, ABCD at textTop + 50, 75, 100.
-// Changes only the text colour: pen and brush stay as the figure left them, and the texts are
-// written without background. The decimal separator is the one numbers in exponent form are
-// written with (the locale's). Returns the texts written, in reading order: each group's caption
-// followed by its route lines.
+// Sets the font colour it writes in; the texts are written without background. The decimal
+// separator is the one numbers in exponent form are written with (the locale's). Returns the
+// texts written, in reading order: each group's caption followed by its route lines.
 //   defaults, BC closed -> {"Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)",
 //                           "auf ACD = 3250 (86 min)"}
-QStringList DrawResultLines(QPainter& painter, const FigureLayout& layout,
+QStringList DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
                             const NetworkParameters& parameters, const EquilibriumResult& result,
                             bool roadBcUsable, const QString& decimalSeparator);
 

@@ -6,6 +6,7 @@
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
+#include "picture/gdi_canvas.h"
 #include "picture/network_figure.h"
 #include "picture/result_lines.h"
 #include "window/input_reading.h"
@@ -102,20 +103,18 @@ QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& de
     QImage image = BlankImage(size, devicePixelRatio);
     QStringList writtenTexts;
     {
-        QPainter canvas(&image);
-        // A new canvas: black pen one pixel wide, white solid brush.
-        canvas.setPen(QPen(QColor(0, 0, 0), 1));
-        canvas.setBrush(QBrush(QColor(255, 255, 255), Qt::SolidPattern));
+        QPainter painter(&image);
+        painter.setFont(PictureFont(image.logicalDpiY()));
+        // One canvas for the figure and the result lines, in the picture's font.
+        GdiCanvas canvas = CanvasOn(painter, QColor(0, 0, 0));
 
         // Laid out in the picture area's own units, whatever the pixels per unit.
         const FigureLayout layout = ComputeFigureLayout(size.width(), size.height());
-        canvas.setFont(PictureFont(image.logicalDpiY()));
-
         DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable, decimalSeparator,
                           letterColour);
         writtenTexts = DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable,
                                        decimalSeparator);
-    }  // The canvas ends here, also when drawing throws; the image then goes with it.
+    }  // The painter ends here, also when drawing throws; the image then goes with it.
     image.setText(kDescriptionKey, writtenTexts.join(u'\n'));
     return image;
 }

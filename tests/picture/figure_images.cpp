@@ -1,6 +1,5 @@
 #include "figure_images.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,17 +25,13 @@ QImage WhiteImage(int width, int height, QColor fill) {
 }
 
 QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool roadBcUsable,
-                    const QString& decimalSeparator, std::int64_t* renderNanoseconds) {
+                    const QString& decimalSeparator) {
     QImage image = WhiteImage(width, height);
     QPainter painter(&image);
     painter.setFont(FigureFont());
-    QElapsedTimer timer;
-    timer.start();
-    DrawNetworkFigure(painter, ComputeFigureLayout(width, height), result, roadBcUsable,
+    GdiCanvas canvas = CanvasOn(painter, Qt::black);
+    DrawNetworkFigure(canvas, ComputeFigureLayout(width, height), result, roadBcUsable,
                       decimalSeparator, Rgb{0, 0, 0});
-    if (renderNanoseconds != nullptr) {
-        *renderNanoseconds = timer.nsecsElapsed();
-    }
     painter.end();
     return image;
 }
@@ -105,13 +100,19 @@ std::string DiscFault(const QImage& image, int x, int y, int radius, QColor fill
     return "";
 }
 
-int DifferingPixels(const QImage& a, const QImage& b, const QRect& region) {
-    int differing = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
-                ++differing;
-            }
+long long DifferingPixels(const QImage& a, const QImage& b, const QRect& region) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    const QRect compared = region.isNull() ? first.rect() : region & first.rect();
+    long long differing = 0;
+    for (int y = compared.top(); y <= compared.bottom(); ++y) {
+        const auto* row1 = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* row2 = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = compared.left(); x <= compared.right(); ++x) {
+            differing += (row1[x] & 0xFFFFFFu) != (row2[x] & 0xFFFFFFu) ? 1 : 0;
         }
     }
     return differing;

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "model/equilibrium.h"
@@ -21,11 +20,10 @@ QFont FigureFont();
 // A white 32-bit image.
 QImage WhiteImage(int width, int height, QColor fill = QColor(255, 255, 255));
 
-// DrawNetworkFigure on a fresh white image of that size with the picture's font, labels with
-// the given decimal separator. renderNanoseconds, when given, receives the time the drawing took.
+// DrawNetworkFigure on a fresh canvas on a white image of that size with the picture's font,
+// labels with the given decimal separator.
 QImage RenderFigure(int width, int height, const EquilibriumResult& result, bool roadBcUsable,
-                    const QString& decimalSeparator = QStringLiteral("."),
-                    std::int64_t* renderNanoseconds = nullptr);
+                    const QString& decimalSeparator = QStringLiteral("."));
 
 // The pixels of exactly this colour in column x between rows fromY and toY (inclusive).
 struct ColourRun {
@@ -45,8 +43,10 @@ bool HasColour(const QImage& image, QColor colour);
 // at ±radius hold some, those at ±(radius + 1) none. Empty when it is such a circle.
 std::string DiscFault(const QImage& image, int x, int y, int radius, QColor fill, QColor outline);
 
-// Pixels (RGB only) that differ between the images within the region.
-int DifferingPixels(const QImage& a, const QImage& b, const QRect& region);
+// Pixels that differ between the images, compared in RGB whatever their formats, within the
+// region or, without one, over the whole images; -1 when the images differ in size.
+//   two white 10 x 10 images, one with a black pixel at (3, 4) -> 1; 10 x 10 and 10 x 11 -> -1
+long long DifferingPixels(const QImage& a, const QImage& b, const QRect& region = QRect());
 
 // Text written with Qt directly: top-left corner of its cell at (left, top), in black.
 void WriteReferenceText(QImage& image, int left, int top, const QString& text);

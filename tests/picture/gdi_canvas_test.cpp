@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <array>
 #include <climits>
@@ -182,21 +181,95 @@ TEST(GdiCanvasTest, PensBeyondQPensLimitAreStillStrokes) {
     EXPECT_EQ(image.pixelColor(70010, 1), QColor(Qt::white));
 }
 
-TEST(GdiCanvasTest, WidestPenCoversTheImageQuickly) {
+// How long such a pen takes is measured in the refresh benchmark (BM_PartWidestPenArc).
+TEST(GdiCanvasTest, WidestPenCoversTheImage) {
     QImage image = WhiteImage(688, 613);
-    QElapsedTimer timer;
     {
         QPainter painter(&image);
         GdiCanvas canvas = CanvasOn(painter, Qt::black);
         SetPenColor(canvas, kBlue);
         SetPenWidth(canvas, INT_MAX);
-        timer.start();
         GdiArc(canvas, 137, 67, 412, 342, 411, 204, 137, 204);
     }
-    const qint64 nanoseconds = timer.nsecsElapsed();
-    RecordProperty("arc_with_widest_pen_us", static_cast<int>(nanoseconds / 1000));
-    EXPECT_LT(nanoseconds, 200'000'000);
     EXPECT_FALSE(HasColour(image, QColor(Qt::white)));
+}
+
+// Flat ends stop at the end points; round ends reach half the pen's width beyond them.
+TEST(GdiCanvasTest, FlatEndsStopAtTheEndPointsRoundOnesReachBeyond) {
+    struct EndsCase {
+        const char* name;
+        int width;
+        PenEnds ends;
+        bool beyond;  // reaches past both end points
+    };
+    for (const EndsCase& c : {EndsCase{"FlatOne", 1, PenEnds::Flat, false},
+                              EndsCase{"FlatFive", 5, PenEnds::Flat, false},
+                              EndsCase{"FlatSix", 6, PenEnds::Flat, false},
+                              EndsCase{"FlatFourteen", 14, PenEnds::Flat, false},
+                              EndsCase{"RoundFive", 5, PenEnds::Round, true},
+                              EndsCase{"RoundSix", 6, PenEnds::Round, true},
+                              EndsCase{"RoundFourteen", 14, PenEnds::Round, true}}) {
+        SCOPED_TRACE(c.name);
+        QImage image = WhiteImage(80, 40);
+        {
+            QPainter painter(&image);
+            GdiCanvas canvas = CanvasOn(painter, Qt::black);
+            SetPenColor(canvas, kRed);
+            SetPenWidth(canvas, c.width);
+            SetPenEnds(canvas, c.ends);
+            GdiMoveTo(canvas, 20, 20);
+            GdiLineTo(canvas, 60, 20);
+        }
+        const QRect bounds = BoundsOf(image, kRed);
+        ASSERT_FALSE(bounds.isEmpty());
+        EXPECT_EQ(RunInColumn(image, 40, 0, 39, kRed).count, c.width);
+        if (c.beyond) {
+            EXPECT_LE(bounds.left(), 19);
+            EXPECT_GE(bounds.right(), 61);
+        } else {
+            EXPECT_GE(bounds.left(), 20);
+            EXPECT_LE(bounds.right(), 60);
+            EXPECT_GE(bounds.right(), 59);  // the line itself is all there
+        }
+    }
+}
+
+// Every drawing sets on the painter what it draws with: whatever pen and brush the painter was
+// left with in between, the pixels are those of a canvas drawn without interruption.
+TEST(GdiCanvasTest, DrawsWithItsOwnPenAndBrushWhateverThePainterHolds) {
+    const auto draw = [](bool spoil) {
+        QImage image = WhiteImage(120, 60);
+        QPainter painter(&image);
+        painter.setFont(test::FigureFont());
+        const auto spoilPainter = [&] {
+            if (spoil) {
+                painter.setPen(QPen(QColor(0, 255, 0), 9, Qt::DashLine, Qt::SquareCap));
+                painter.setBrush(QColor(255, 0, 255));
+            }
+        };
+        GdiCanvas canvas = CanvasOn(painter, Qt::black);
+        spoilPainter();
+        SetPenColor(canvas, kBlue);
+        SetPenWidth(canvas, 3);
+        GdiMoveTo(canvas, 5, 5);
+        GdiLineTo(canvas, 100, 30);
+        spoilPainter();
+        SetPenWidth(canvas, 1);
+        SetBrushColor(canvas, QColor(255, 255, 0));
+        GdiEllipse(canvas, 20, 20, 39, 39);
+        spoilPainter();
+        SetBrushClear(canvas);
+        GdiEllipse(canvas, 60, 20, 79, 39);
+        spoilPainter();
+        SetFontColor(canvas, kRed);
+        GdiTextOut(canvas, 40, 40, QStringLiteral("A 12"));
+        painter.end();
+        return image;
+    };
+    const QImage plain = draw(false);
+    ASSERT_TRUE(HasColour(plain, kBlue));
+    ASSERT_TRUE(HasColour(plain, kRed));
+    EXPECT_EQ(test::DifferingPixels(draw(true), plain, plain.rect()), 0);
 }
 
 TEST(GdiCanvasTest, EllipseIsFilledWithTheBrushAndOutlinedWithThePen) {
@@ -331,6 +404,20 @@ TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
         }
         EXPECT_EQ(GdiTextWidth(canvas, ascii), painter.fontMetrics().horizontalAdvance(ascii));
     }
+}
+
+// The canvas writes and measures in the painter's font as the canvas was made.
+TEST(GdiTextWidthTest, IsInTheFontTheCanvasWasMadeWith) {
+    QImage image = WhiteImage(10, 10);
+    QPainter painter(&image);
+    painter.setFont(test::FigureFont());
+    const int expected = painter.fontMetrics().horizontalAdvance(QStringLiteral("auf ABD = 2750"));
+    const GdiCanvas canvas = CanvasOn(painter, Qt::black);
+    QFont larger = test::FigureFont();
+    larger.setPixelSize(32);
+    painter.setFont(larger);
+    ASSERT_NE(painter.fontMetrics().horizontalAdvance(QStringLiteral("auf ABD = 2750")), expected);
+    EXPECT_EQ(GdiTextWidth(canvas, QStringLiteral("auf ABD = 2750")), expected);
 }
 
 }  // namespace

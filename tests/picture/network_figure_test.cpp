@@ -297,13 +297,10 @@ void PrintTo(const ExtremeCase& c, std::ostream* os) {
 
 class ExtremeResultTest : public testing::TestWithParam<ExtremeCase> {};
 
-TEST_P(ExtremeResultTest, DrawsInNoTimeAndCoversWhatItShould) {
+// How long these take to draw is measured in the refresh benchmark (BM_PartExtremeFigure).
+TEST_P(ExtremeResultTest, CoversWhatItShould) {
     const ExtremeCase& c = GetParam();
-    std::int64_t nanoseconds = 0;
-    const QImage image =
-        RenderFigure(688, 613, c.result, c.roadBcUsable, QStringLiteral("."), &nanoseconds);
-    RecordProperty("render_us", static_cast<int>(nanoseconds / 1000));
-    EXPECT_LT(nanoseconds, 200'000'000) << "a user would notice";
+    const QImage image = RenderFigure(688, 613, c.result, c.roadBcUsable);
     for (const QPoint corner : {QPoint(0, 0), QPoint(687, 0), QPoint(0, 612), QPoint(687, 612)}) {
         EXPECT_EQ(image.pixelColor(corner), c.cornerColour) << corner.x() << "," << corner.y();
     }
@@ -327,20 +324,96 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"Nobody", kNobody, true, kWhite}),
     [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
 
-TEST(NetworkFigureTest, LeavesBlackOnePixelPenAndClearBrush) {
-    QImage image = WhiteImage(688, 613);
+// The result lines are written on the figure's canvas: a text written there after the figure,
+// in another colour, is what Qt's own drawText writes, whatever pens and brushes the figure used.
+TEST(NetworkFigureTest, TheNextTextOnItsCanvasIsWrittenAsDrawTextWritesIt) {
+    const QString text = QStringLiteral("auf ABCD = 2910 (100 min)");
+    const QRect below(0, 520, 688, 93);  // below the figure, empty of it
+    QImage expected = WhiteImage(688, 613);
+    {
+        QPainter painter(&expected);
+        painter.setFont(test::FigureFont());
+        painter.setPen(kBlue);
+        painter.drawText(QPoint(344, 550 + painter.fontMetrics().ascent()), text);
+    }
+    ASSERT_GT(DifferingPixels(expected, WhiteImage(688, 613), below), 0);
+
+    for (const bool usable : {false, true}) {
+        SCOPED_TRACE(usable ? "BC usable" : "BC closed");
+        QImage image = WhiteImage(688, 613);
+        {
+            QPainter painter(&image);
+            painter.setFont(test::FigureFont());
+            GdiCanvas canvas = CanvasOn(painter, Qt::black);
+            DrawNetworkFigure(canvas, ComputeFigureLayout(688, 613), kDefaults, usable,
+                              QStringLiteral("."), Rgb{0, 0, 0});
+            ASSERT_EQ(DifferingPixels(image, WhiteImage(688, 613), below), 0);
+            SetFontColor(canvas, kBlue);
+            GdiTextOut(canvas, 344, 550, text);
+        }
+        EXPECT_EQ(DifferingPixels(image, expected, below), 0);
+    }
+}
+
+// A town's disc covers the ends of the links drawn to its centre: up to the widest pen the
+// figure ends flat, the same pixels as round ends; far beyond it, the round ends reach past the
+// disc. Drawn at one and at two pixels per unit.
+struct EndsCase {
+    std::string name;
+    int penWidth;
+    bool arc;  // else a straight road
+    qreal ratio;
+    bool sameBoth;
+};
+
+QImage LinkBetweenTowns(const EndsCase& c, PenEnds ends) {
+    QImage image(QSize(200, 160) * c.ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(c.ratio);
+    image.fill(kWhite);
     QPainter painter(&image);
     painter.setFont(test::FigureFont());
-    DrawNetworkFigure(painter, ComputeFigureLayout(688, 613), kDefaults, true, QStringLiteral("."),
-                      Rgb{0, 0, 0});
-    EXPECT_EQ(painter.pen().color(), kBlack);  // also the colour of the next text
-    EXPECT_LE(painter.pen().width(), 1);
-    EXPECT_EQ(painter.pen().style(), Qt::SolidLine);
-    EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
-    // A line drawn next is one pixel wide.
-    painter.drawLine(10, 600, 100, 600);
-    painter.end();
-    EXPECT_EQ(RunInColumn(image, 50, 590, 610, kBlack).count, 1);
+    GdiCanvas canvas = CanvasOn(painter, Qt::black);
+    SetPenColor(canvas, kRed);
+    SetPenWidth(canvas, c.penWidth);
+    SetPenEnds(canvas, ends);
+    if (c.arc) {
+        // The upper half of the ellipse centred on (100, 100), from (160, 100) to (40, 100).
+        GdiArc(canvas, 40, 60, 161, 141, 160, 100, 40, 100);
+    } else {
+        DrawSegment(canvas, 40, 100, 160, 100);
+    }
+    SetPenWidth(canvas, 1);
+    DrawNode(canvas, 40, 100, QLatin1Char('A'));
+    DrawNode(canvas, 160, 100, QLatin1Char('B'));
+    return image;
+}
+
+TEST(NetworkFigureTest, FlatEndsUnderTheTownsGiveTheRoundEndsPixels) {
+    const std::vector<EndsCase> cases = {
+        {"RoadOnePixel", 1, false, 1.0, true},
+        {"RoadThirteen", 13, false, 1.0, true},
+        {"RoadFourteen", 14, false, 1.0, true},
+        {"RoadFifteen", 15, false, 1.0, true},
+        {"RoadFourteenAtRatioTwo", 14, false, 2.0, true},
+        {"ArcFour", 4, true, 1.0, true},
+        {"ArcFourteen", 14, true, 1.0, true},
+        {"ArcFifteen", 15, true, 1.0, true},
+        {"ArcFourteenAtRatioTwo", 14, true, 2.0, true},
+        {"RoadTwentyFourReachesPastTheDisc", 24, false, 1.0, false},
+        {"ArcTwentyFourReachesPastTheDisc", 24, true, 1.0, false},
+    };
+    for (const EndsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage round = LinkBetweenTowns(c, PenEnds::Round);
+        const QImage flat = LinkBetweenTowns(c, PenEnds::Flat);
+        ASSERT_TRUE(HasColour(round, kRed));
+        const long long differing = DifferingPixels(round, flat);
+        if (c.sameBoth) {
+            EXPECT_EQ(differing, 0);
+        } else {
+            EXPECT_GT(differing, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "figure_images.h"
+
 namespace braess::test {
 namespace {
 
@@ -32,24 +34,6 @@ class GermanLocale {
 
 QString ReferencePath(const char* name) {
     return QStringLiteral(BRAESS_REFERENCE_PICTURES "/%1.png").arg(QString::fromLatin1(name));
-}
-
-// Pixels (RGB only) that differ; -1 when the sizes differ.
-long long DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    long long differing = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        const auto* row1 = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const auto* row2 = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            differing += (row1[x] & 0xFFFFFF) != (row2[x] & 0xFFFFFF) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 TEST(ReferencePictures, EveryPictureIsDrawnAsKeptPixelForPixel) {

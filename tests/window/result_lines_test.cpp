@@ -110,13 +110,12 @@ TEST(RouteLineText, MinutesBeyondTheDoubleRangeFailWithOverflow) {
     }
 }
 
-// DrawResultLines on a white image, with the canvas as the network figure leaves it.
+// DrawResultLines on a white image, on a fresh canvas in the picture's font.
 QImage Drawn(QSize size, const NetworkParameters& parameters, bool usable) {
     QImage image = test::WhitePicture(size);
-    QPainter canvas(&image);
-    canvas.setFont(PictureFont(96));
-    canvas.setPen(QPen(Qt::black, 1));
-    canvas.setBrush(Qt::NoBrush);
+    QPainter painter(&image);
+    painter.setFont(PictureFont(96));
+    GdiCanvas canvas = CanvasOn(painter, Qt::black);
     DrawResultLines(canvas, ComputeFigureLayout(size.width(), size.height()), parameters,
                     SolveEquilibrium(parameters), usable, ",");
     return image;
