@@ -58,8 +58,8 @@ void SetLinkPen(GdiCanvas& canvas, Extended load) {
 }  // namespace
 
 int PenWidthFor(Extended load) {
-    // Widened exactly: long double holds every Extended value on the processors we build for.
-    return ClampToInt(RoundHalfEven(ToLongDouble(load)) + 1.0L);
+    // Rounded in Extended itself: a load a hair beside a half keeps all its bits.
+    return ClampToInt(RoundHalfEven(load) + Extended{1});
 }
 
 void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2) {

@@ -27,9 +27,13 @@ void PrintTo(const RoundCase& c, std::ostream* os) {
 
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
 
+// The same rounding on the hardware's long double and on the software type, so that a load in
+// Extended rounds alike on every processor. Every long double here is exact in either.
 TEST_P(RoundHalfEvenTest, GoesToNearestAndHalvesToEven) {
     const RoundCase& c = GetParam();
     EXPECT_EQ(RoundHalfEven(c.value), c.expected);
+    const SoftExtended soft = RoundHalfEven(SoftExtended(c.value));
+    EXPECT_EQ(static_cast<long double>(soft), c.expected) << "SoftExtended";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"LabelLeft185_5", 205.5L - 40.0L / 2.0L, 186.0L},
                     RoundCase{"LabelLeft186_5", 205.5L - 38.0L / 2.0L, 186.0L},
                     RoundCase{"Two63PlusOne", 0x1p63L + 1.0L, 0x1p63L + 1.0L},
-                    RoundCase{"HalfBelowTwo63", 0x1p62L + 0.5L, 0x1p62L}),
+                    RoundCase{"HalfBelowTwo63", 0x1p62L + 0.5L, 0x1p62L},
+                    RoundCase{"OneAndHalfAboveTwo62", 0x1p62L + 1.5L, 0x1p62L + 2.0L},
+                    // An odd whole part next to 2^63: the half goes up to 2^63 itself.
+                    RoundCase{"HalfBelowTwo63Exactly", 0x1p63L - 0.5L, 0x1p63L},
+                    RoundCase{"NegativeHalfAboveMinusTwo63", -0x1p63L + 0.5L, -0x1p63L},
+                    RoundCase{"Two63", 0x1p63L, 0x1p63L},
+                    // A hair beside a half, closer than a double can tell.
+                    RoundCase{"TwoAndHalfLessTwoToMinus60", 2.5L - 0x1p-60L, 2.0L},
+                    RoundCase{"ThreeAndHalfLessTwoToMinus60", 3.5L - 0x1p-60L, 3.0L},
+                    RoundCase{"ThreeAndHalfPlusTwoToMinus60", 3.5L + 0x1p-60L, 4.0L}),
     [](const testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
 
 TEST(ClampToIntTest, HoldsWholeNumbersToTheIntRange) {
@@ -65,6 +78,20 @@ TEST(ClampToIntTest, HoldsWholeNumbersToTheIntRange) {
     EXPECT_EQ(ClampToInt(-2147483647.0L), -2147483647);
     EXPECT_EQ(ClampToInt(std::numeric_limits<long double>::infinity()), INT_MAX);
     EXPECT_EQ(ClampToInt(std::numeric_limits<long double>::quiet_NaN()), 0);
+}
+
+TEST(ClampToIntTest, GivesTheSameOnTheSoftwareType) {
+    const std::vector<long double> wholes = {0.0L,           -0.0L,          1.0L,  -1.0L,
+                                             2147483646.0L,  2147483647.0L,  2147483648.0L,
+                                             -2147483647.0L, -2147483648.0L, -2147483649.0L,
+                                             0x1p63L,        -0x1p63L,       1e300L};
+    for (const long double whole : wholes) {
+        SCOPED_TRACE(testing::Message() << whole);
+        EXPECT_EQ(ClampToInt(SoftExtended(whole)), ClampToInt(whole));
+    }
+    EXPECT_EQ(ClampToInt(std::numeric_limits<SoftExtended>::infinity()), INT_MAX);
+    EXPECT_EQ(ClampToInt(-std::numeric_limits<SoftExtended>::infinity()), INT_MIN);
+    EXPECT_EQ(ClampToInt(std::numeric_limits<SoftExtended>::quiet_NaN()), 0);
 }
 
 struct WidthCase {
