@@ -13,6 +13,22 @@
 #                         on a failing exit then runs x_test_failed if the script defines it (to
 #                         print its logs, say), and removes the folder. The programs are stopped
 #                         by a signal, so a sanitized build's leak report at exit is switched off.
+#   within SECONDS COMMAND...
+#                         runs the command every 0.1 s, its output hidden, until it succeeds
+#                         (status 0) or the seconds are over (status 1)
+#   fail MESSAGE          prints "FAIL: MESSAGE" and exits with status 1
+#   use_runtime_folder    makes $scratch/runtime, for its owner only, and exports it as
+#                         XDG_RUNTIME_DIR (where a compositor or a speech server puts its sockets)
+#   start_openbox CONFIG  starts openbox on $DISPLAY with its default configuration or the one in
+#                         the folder CONFIG/openbox, sets wm to its PID and waits up to 30 s until
+#                         it manages the screen; its log goes to $scratch/openbox.log
+#   start_session_bus     starts a session bus of its own with its socket in $scratch, sets bus_pid
+#                         and exports DBUS_SESSION_BUS_ADDRESS
+#   start_accessibility_bus
+#                         on that session bus: starts the desktop's accessibility bus as a desktop
+#                         session does, sets launcher_pid, and marks a screen reader as running
+#                         (Qt reads that at start-up to decide whether to serve AT-SPI)
+# The start_ routines say what did not start and return 1 when it did not.
 
 stop_process() {
     kill "$1" 2>/dev/null || return 0
@@ -80,4 +96,66 @@ x_test_session_end() {
     fi
     rm -rf "$scratch"
     exit "$status"
+}
+
+within() {
+    local seconds=$1
+    shift
+    for _ in $(seq 1 $((seconds * 10))); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+use_runtime_folder() {
+    mkdir -m 700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR=$scratch/runtime
+}
+
+start_openbox() {
+    XDG_CONFIG_HOME=$1 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm=$!
+    within 30 openbox_running || { echo "openbox did not start"; return 1; }
+}
+
+# A window manager names its check window on the root window once it manages the screen.
+openbox_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:dir=$scratch" --print-address=3 \
+        3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
+    bus_pid=$!
+    for _ in $(seq 1 100); do
+        [[ -s $scratch/bus ]] && break
+        kill -0 "$bus_pid" 2>/dev/null || { echo "the session bus did not start"; return 1; }
+        sleep 0.1
+    done
+    [[ -s $scratch/bus ]] || { echo "the session bus gave no address"; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+}
+
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/launcher.log" 2>&1 &
+    launcher_pid=$!
+    # Asked before the launcher holds its name, the session bus would start a second one.
+    for _ in $(seq 1 100); do
+        accessibility_bus_up && break
+        kill -0 "$launcher_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    accessibility_bus_up || { echo "the accessibility bus did not start"; return 1; }
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+        variant:boolean:true >/dev/null
+}
+
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
 }

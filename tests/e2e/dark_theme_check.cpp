@@ -11,19 +11,16 @@
 // saved as window.png in the folder, whatever the outcome.
 //   dark_theme_check <seconds to wait> <folder for the images>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
-#include <QTime>
 #include <cstdio>
 
 #include "picture/readable_colour.h"
-#include "tests/e2e/differing_pixels.h"
+#include "tests/e2e/picture_on_screen.h"
 #include "window/main_window.h"
 #include "window/refresh.h"
 
@@ -159,29 +156,11 @@ int main(int argc, char** argv) {
     const QPoint window = braess::CentredPosition(screen->geometry(), QSize(913, 613));
     const QPoint pictureAt = window + QPoint(225, 0);
 
-    QImage shown;
-    int differing = -1;
-    const QTime deadline = QTime::currentTime().addSecs(seconds);
-    while (QTime::currentTime() < deadline) {
-        shown = screen
-                    ->grabWindow(0, pictureAt.x(), pictureAt.y(), kPictureSize.width(),
-                                 kPictureSize.height())
-                    .toImage()
-                    .convertToFormat(QImage::Format_RGB32);
-        differing = braess::test::DifferingPixels(shown, expected);
-        if (differing == 0) {
-            break;
-        }
-        QThread::msleep(200);
-    }
-    const QImage windowShot = screen->grabWindow(0, window.x(), window.y(), 913, 613)
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-    if (!saveFolder.isEmpty()) {
-        QDir().mkpath(saveFolder);
-        windowShot.save(saveFolder + QStringLiteral("/window.png"));
-        std::printf("the window's screenshot is %s/window.png\n", qPrintable(saveFolder));
-    }
+    const braess::test::AreaOnScreen area =
+        braess::test::WaitForPicture(screen, pictureAt, expected, seconds);
+    const QImage& shown = area.shown;
+    const int differing = area.differing;
+    const QImage windowShot = braess::test::WindowShot(screen, window, saveFolder);
     std::printf("the picture area differs from the default picture in %d pixels\n", differing);
     right = report(differing == 0,
                    "the picture area shows the default picture: black letters, white ground") &&

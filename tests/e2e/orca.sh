@@ -20,22 +20,12 @@ x_test_failed() {
 x_test_session checker program orca speech wm launcher_pid bus_pid
 trap 'exit 1' INT TERM
 
-within() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # A home of its own: Orca's and speech-dispatcher's settings, their caches and sockets.
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_CACHE_HOME=$scratch/home/.cache
-export XDG_DATA_HOME=$scratch/home/.local/share XDG_RUNTIME_DIR=$scratch/runtime
+export XDG_DATA_HOME=$scratch/home/.local/share
 export GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_runtime_folder
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 unset SPEECHD_ADDRESS PULSE_SERVER
 
@@ -51,29 +41,12 @@ Timeout 600
 CONF
 echo "default_driver=null" >"$HOME/.libao"
 
-# The session bus; it starts the accessibility registry on demand.
-dbus-daemon --session --nofork --nopidfile --address="unix:dir=$scratch" --print-address=3 \
-    3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
-bus_pid=$!
-within 10 test -s "$scratch/bus" || { echo "the session bus did not start"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+# The session bus (it starts the accessibility registry on demand) and the accessibility bus.
+start_session_bus || exit 1
+start_accessibility_bus || exit 1
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/launcher.log" 2>&1 &
-launcher_pid=$!
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
-}
-within 10 a11y_bus_up || { echo "the accessibility bus did not start"; exit 1; }
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null
-
-# openbox with its default configuration.
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within 30 wm_running || { echo "openbox did not start"; exit 1; }
+# openbox with its default configuration (the private home has none).
+start_openbox "$XDG_CONFIG_HOME" || exit 1
 
 # The speech server first, in the foreground, so that Orca finds it running (and spawns none).
 speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \

@@ -14,6 +14,7 @@ Prints every step's speech.
   orca_check.py <process id of the program> <Orca's debug log>
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -25,20 +26,16 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The shared part beside this script; no compiled copy of it is left there.
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+sys.dont_write_bytecode = True
+from accessibility_bus import Failed, check, descendants, program_on_bus  # noqa: E402
+
 SECONDS = 30  # for anything Orca is to say (each key goes through Orca before the window)
 # A record of the debug log starts with its time; the lines it goes on with are indented.
 RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 # A spoken text, and after it the voice it was spoken in, if the log names one.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?\s*", re.DOTALL)
-
-
-class Failed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failed(message)
 
 
 class Speech:
@@ -79,14 +76,6 @@ class Speech:
             time.sleep(0.1)
 
 
-def descendants(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
-
-
 def joined(spoken):
     return " | ".join(spoken)
 
@@ -120,18 +109,10 @@ def main():
     pid = int(sys.argv[1])
     speech = Speech(sys.argv[2])
     Atspi.set_timeout(5000, 15000)
-    desktop = Atspi.get_desktop(0)
-
-    def application():
-        for index in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(index)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
 
     def answering():
         """The program answers a question on the accessibility bus within the timeout."""
-        app = application()
+        app = program_on_bus(pid)
         return app is not None and app.get_child_count() >= 1
 
     def report(step, spoken):
@@ -159,7 +140,7 @@ def main():
     # The other controls are reached through the accessibility bus, as a quick way there; the
     # keys under test are pressed on them.
     def control(name):
-        for node in descendants(application()):
+        for node in descendants(program_on_bus(pid)):
             if node.get_name() == name and node.get_role() != Atspi.Role.LABEL:
                 return node
         raise Failed(f"no control named {name!r}")

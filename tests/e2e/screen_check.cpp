@@ -12,18 +12,14 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
-#include <QTime>
 #include <cstdio>
 #include <vector>
 
-#include "tests/e2e/differing_pixels.h"
+#include "tests/e2e/picture_on_screen.h"
 #include "window/main_window.h"
 #include "window/refresh.h"
 
 namespace {
-
-using braess::test::DifferingPixels;
 
 const QRgb kPanelColour = qRgb(240, 240, 240);  // P7
 const QRgb kWhite = qRgb(255, 255, 255);        // P9 and the picture's background
@@ -150,32 +146,14 @@ int main(int argc, char** argv) {
                 screen->geometry().width(), screen->geometry().height(), window.x(), window.y(),
                 picture.x(), picture.y());
 
-    QImage shown;
-    int differing = -1;
-    const QTime deadline = QTime::currentTime().addSecs(seconds);
-    while (QTime::currentTime() < deadline) {
-        shown =
-            screen
-                ->grabWindow(0, picture.x(), picture.y(), pictureSize.width(), pictureSize.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        if (shown.size() == pictureSize) {
-            differing = DifferingPixels(shown, expected);
-            if (differing == 0) {
-                std::printf("the picture area shows the default picture, pixel for pixel\n");
-                break;
-            }
-        }
-        QThread::msleep(200);
+    const braess::test::AreaOnScreen area =
+        braess::test::WaitForPicture(screen, picture, expected, seconds);
+    const QImage& shown = area.shown;
+    const int differing = area.differing;
+    if (differing == 0) {
+        std::printf("the picture area shows the default picture, pixel for pixel\n");
     }
-    const QImage windowShot = screen->grabWindow(0, window.x(), window.y(), 913, 613)
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-    if (!saveFolder.isEmpty()) {
-        QDir().mkpath(saveFolder);
-        windowShot.save(saveFolder + QStringLiteral("/window.png"));
-        std::printf("the window's screenshot is %s/window.png\n", qPrintable(saveFolder));
-    }
+    const QImage windowShot = braess::test::WindowShot(screen, window, saveFolder);
     if (differing == 0) {
         return InputPanelLooksRight(windowShot) ? 0 : 1;
     }

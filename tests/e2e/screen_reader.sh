@@ -24,34 +24,14 @@ export XDG_RUNTIME_DIR=$scratch GSETTINGS_BACKEND=memory
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
 # The session bus; it starts the accessibility registry on demand.
-dbus-daemon --session --nofork --nopidfile --address="unix:dir=$scratch" --print-address=3 \
-    3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
-bus_pid=$!
-for _ in $(seq 1 100); do
-    [[ -s $scratch/bus ]] && break
-    kill -0 "$bus_pid" 2>/dev/null || { echo "the session bus did not start"; exit 1; }
-    sleep 0.1
-done
-[[ -s $scratch/bus ]] || { echo "the session bus gave no address"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-
+start_session_bus || exit 1
 # The accessibility bus, as a desktop session starts it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/launcher.log" 2>&1 &
-launcher_pid=$!
+start_accessibility_bus || exit 1
 status() {
     dbus-send --session --print-reply --reply-timeout=2000 --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties."$@" 2>/dev/null
 }
-# Asked before the launcher holds its name, the session bus would start a second one.
-for _ in $(seq 1 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q "boolean true" && break
-    kill -0 "$launcher_pid" 2>/dev/null || { echo "the accessibility bus did not start"; exit 1; }
-    sleep 0.1
-done
-# A screen reader says it runs; Qt reads this at start-up to decide whether to serve AT-SPI.
-status Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+# The bus says a screen reader runs; Qt reads this at start-up to decide whether to serve AT-SPI.
 status Get string:org.a11y.Status string:ScreenReaderEnabled | grep -q "boolean true" ||
     { echo "the accessibility bus does not say that a screen reader runs"; exit 1; }
 echo "display $DISPLAY, accessibility bus up, screen reader marked as running"

@@ -24,6 +24,7 @@ gets it, and checks:
 """
 
 import hashlib
+import os
 import struct
 import subprocess
 import sys
@@ -35,6 +36,11 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+# The shared part beside this script; no compiled copy of it is left there.
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+sys.dont_write_bytecode = True
+from accessibility_bus import Failed, check, descendants, program_on_bus  # noqa: E402
 
 # Debian 12's library marks get_action_name deprecated without offering its successor yet.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -100,15 +106,6 @@ FOCUSED = Atspi.StateType.FOCUSED
 SECONDS = 20  # for anything the program is to do
 
 
-class Failed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failed(message)
-
-
 focus_events = []
 # Every object that appeared (object:state-changed:showing, 1): role, name, description.
 appeared = []
@@ -130,14 +127,6 @@ def wait_for(condition, what, seconds=SECONDS):
         if time.monotonic() > end:
             raise Failed(f"waited {seconds} s in vain for {what}")
         time.sleep(0.05)
-
-
-def descendants(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
 
 
 def role_of_window(window):
@@ -284,16 +273,7 @@ def main():
     window_id = sys.argv[2]
     Atspi.set_timeout(5000, 15000)
 
-    desktop = Atspi.get_desktop(0)
-
-    def application():
-        for index in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(index)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
-
-    app = wait_for(application, "the program on the accessibility bus")
+    app = wait_for(lambda: program_on_bus(pid), "the program on the accessibility bus")
     frame = wait_for(
         lambda: next(
             (

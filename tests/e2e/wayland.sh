@@ -18,21 +18,7 @@ braess=$1
 check=$2
 images=$3
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"  # stop_process
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-# Polls a command for up to $1 seconds until it succeeds.
-within() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"  # stop_process, fail, within
 
 program=""
 sway=""

@@ -25,31 +25,14 @@
 #include <optional>
 
 #include "tests/e2e/differing_pixels.h"
+#include "tests/e2e/inputs_from.h"
 #include "window/refresh.h"
 
 namespace {
 
-const QSize kPictureSize(688, 613);
+using braess::test::InputsFrom;
 
-// "ed1=30" sets ed1's text, "usable" checks R1.
-braess::PictureInputs InputsFrom(int argc, char** argv, int first) {
-    braess::PictureInputs inputs = braess::DefaultPictureInputs();
-    for (int i = first; i < argc; ++i) {
-        const QString change = QString::fromLocal8Bit(argv[i]);
-        if (change == QLatin1String("usable")) {
-            inputs.roadBcUsable = true;
-            continue;
-        }
-        const qsizetype equals = change.indexOf(u'=');
-        const int edit = change.mid(2, equals - 2).toInt();
-        if (!change.startsWith(QLatin1String("ed")) || equals < 0 || edit < 1 || edit > 10) {
-            std::fprintf(stderr, "unknown change %s\n", argv[i]);
-            std::exit(2);
-        }
-        inputs.coefficientTexts[edit - 1] = change.mid(equals + 1);
-    }
-    return inputs;
-}
+const QSize kPictureSize(688, 613);
 
 // The top left corner of the input panel P7 on a screen at scale 1, if it is there: a strip of
 // its colour 16 wide and 613 high (its left margin) whose left and upper neighbours are not.
@@ -126,10 +109,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no screenshot in %s, or scale %d\n", argv[1], scale);
         return 2;
     }
-    const QImage expected = braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
-                                                   QLocale().decimalPoint(), braess::Rgb{0, 0, 0},
-                                                   scale)
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize, QLocale().decimalPoint(),
+                               braess::Rgb{0, 0, 0}, scale)
+            .convertToFormat(QImage::Format_RGB32);
     // A compositor that centres the window in a larger space may round half a pixel either way:
     // the area is looked for up to one logical pixel off, and the best place counts.
     QRect area;

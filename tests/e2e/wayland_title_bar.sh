@@ -19,29 +19,14 @@ images=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 x_test_session program weston
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 x_test_failed() {
     echo "--- weston's log"
     tail -n 20 "$scratch/weston.log"
     echo "--- the program's output"
     cat "$scratch/braess.log"
 }
-# Polls a command for up to $1 seconds until it succeeds.
-within() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
+use_runtime_folder
 # No panel (its launcher would start a terminal), a plain background, and no on-screen keyboard
 # (it would take the keys while an edit has the focus); the output 1200 x 900.
 cat >"$scratch/weston.ini" <<'EOF'

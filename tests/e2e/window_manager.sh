@@ -21,30 +21,12 @@ images=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 x_test_session program wm
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-# Polls a command for up to $1 seconds until it succeeds.
-within() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
+use_runtime_folder
 echo "display $DISPLAY"
 # openbox with its default configuration, none of the user's.
 mkdir -p "$scratch/config"
-XDG_CONFIG_HOME=$scratch/config openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within 30 wm_running || { cat "$scratch/openbox.log"; fail "openbox did not start"; }
+start_openbox "$scratch/config" || { cat "$scratch/openbox.log"; exit 1; }
 echo "window manager: openbox $(openbox --version | head -n 1 | awk '{print $2}')"
 
 "$braess" >"$scratch/braess.log" 2>&1 &

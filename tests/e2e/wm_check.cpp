@@ -35,11 +35,13 @@
 #include <cstdio>
 
 #include "tests/e2e/differing_pixels.h"
+#include "tests/e2e/inputs_from.h"
 #include "window/refresh.h"
 
 namespace {
 
 using braess::test::DifferingPixels;
+using braess::test::InputsFrom;
 
 const QSize kPictureSize(688, 613);
 const QColor kCoverColour(255, 0, 255);
@@ -53,26 +55,6 @@ QImage Grab(const QRect& rect) {
         ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// "ed1=30" sets ed1's text, "usable" checks R1.
-braess::PictureInputs InputsFrom(int argc, char** argv, int first) {
-    braess::PictureInputs inputs = braess::DefaultPictureInputs();
-    for (int i = first; i < argc; ++i) {
-        const QString change = QString::fromLocal8Bit(argv[i]);
-        if (change == QLatin1String("usable")) {
-            inputs.roadBcUsable = true;
-            continue;
-        }
-        const qsizetype equals = change.indexOf(u'=');
-        const int edit = change.mid(2, equals - 2).toInt();
-        if (!change.startsWith(QLatin1String("ed")) || equals < 0 || edit < 1 || edit > 10) {
-            std::fprintf(stderr, "unknown change %s\n", argv[i]);
-            std::exit(2);
-        }
-        inputs.coefficientTexts[edit - 1] = change.mid(equals + 1);
-    }
-    return inputs;
 }
 
 QImage WhitePicture() {

@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
-#include "window/application_title.h"
+#include "configured_screen.h"
 #include "window/main_window.h"
 
 namespace braess {
@@ -161,20 +159,5 @@ TEST(BoxOnScreen, FitsTheScreenWithItsOkButtonAndKeepsTheWholeMessage) {
 
 int main(int argc, char** argv) {
     // One screen of 1280 x 1024 pixels at 96 dots per inch.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write the screen configuration\n");
-        return 1;
-    }
-    file.write(R"({"screens": [{"name": "sxga", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return braess::test::RunOnScreen(argc, argv, QSize(1280, 1024), 1);
 }

@@ -5,16 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "window/application_title.h"
+#include "configured_screen.h"
 #include "window/main_window.h"
 #include "window/picture_area.h"
 #include "window/refresh.h"
@@ -105,20 +103,5 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
 
 int main(int argc, char** argv) {
     // One screen of 1600 x 1200 units at two pixels per unit, 96 dots per inch.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write the screen configuration\n");
-        return 1;
-    }
-    file.write(R"({"screens": [{"name": "dense", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return braess::test::RunOnScreen(argc, argv, QSize(1600, 1200), 2);
 }
