@@ -3,7 +3,7 @@
 // failures by their message. Three parts, one line per case:
 //   network <i>: N s y z, the five route minutes and the loads of both situations;
 //   read <i>: a coefficient text and what ReadCoefficient makes of it;
-//   format <i>: an extended value and its FormatCount text.
+//   format <i>: an extended value, its FormatCount text and the value rounded to whole pixels.
 // Built without and with full optimisation, with the software extended type forced, and for other
 // processors; every build must print the same lines (compare_dumps.cmake, scripts/cross-test).
 // Usage: model_dump [networks [texts [numbers]]]   (default 5000 20000 20000)
@@ -20,6 +20,7 @@
 #include "model/failure.h"
 #include "model/loads.h"
 #include "picture/format_count.h"
+#include "picture/round_half_even.h"
 #include "random_networks.h"
 #include "window/input_reading.h"
 
@@ -234,10 +235,13 @@ Extended RandomValue(Engine& engine) {
     }
 }
 
+// The value written as the picture writes numbers, and rounded to whole pixels as the picture
+// rounds a load to its pen's width.
 void DumpFormat(long i, Engine& engine) {
     const Extended value = RandomValue(engine);
-    std::printf("format %ld: %s %s\n", i, Text(value).c_str(),
-                braess::FormatCount(value, ",").c_str());
+    std::printf("format %ld: %s %s pixels %d\n", i, Text(value).c_str(),
+                braess::FormatCount(value, ",").c_str(),
+                braess::ClampToInt(braess::RoundHalfEven(value)));
 }
 
 }  // namespace
