@@ -22,6 +22,7 @@
 #include "window/accessibility.h"
 #include "window/classic_look.h"
 #include "window/focus_walk.h"
+#include "window/input_reading.h"
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
@@ -228,8 +229,8 @@ void Tpformx11::BuildControls(QWidget* p7) {
 
     driverField_ = new SpinField(p7);
     driverField_->setObjectName(QStringLiteral("Rx5"));
-    driverField_->setRange(50, 20000);
-    driverField_->setSingleStep(50);
+    driverField_->setRange(kFewestDrivers, kMostDrivers);
+    driverField_->setSingleStep(kDriverStep);
     driverField_->setText(defaults.driverText);
     driverField_->setGeometry(64, 512, 73, 22);
     driverField_->setAccessibleName(QStringLiteral("Gesamtzahl der Autofahrer"));
