@@ -1,7 +1,6 @@
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <optional>
 
 #include "model/failure.h"
@@ -26,6 +24,7 @@
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
+#include "window/text_size.h"
 #include "window/window_watcher.h"
 
 namespace braess {
@@ -69,20 +68,7 @@ QWidget* AddFillingPanel(QWidget* parent, const char* name, const QColor& colour
     return panel;
 }
 
-// The size of a text in a font: its widest line, blanks at the end included, by one line
-// height per line. "Straßennetz" in bold Verdana -> 81 x 14.
-QSize TextSize(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    const QStringList lines = text.split(u'\n');
-    int width = 0;
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
-    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
-}
-
-// A label painted on the panel, as large as its text in its font. (The toolkit's own measure
-// of a text of several lines leaves out the blanks that end them.)
+// A label painted on the panel, as large as its text in its font (TextSize).
 QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
                  const QFont& font) {
     auto* label = new QLabel(panel);
