@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "window/main_window.h"
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
@@ -288,11 +287,14 @@ class PictureAccessible final : public QAccessibleWidget, public QAccessibleText
     QString Lines() const { return widget()->accessibleDescription(); }
 };
 
+// The main window's class, named by the window when it installs the interfaces.
+const QMetaObject* frameClass = nullptr;
+
 QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object) {
     const auto is = [&](const QMetaObject& meta) {
         return className == QLatin1String(meta.className());
     };
-    if (is(Tpformx11::staticMetaObject)) {
+    if (frameClass != nullptr && is(*frameClass)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     // Asked before Qt's own interfaces: the field's edit is a QLineEdit by its class.
@@ -320,8 +322,9 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallAccessibleInterfaces() {
-    static const bool installed = [] {
+void InstallAccessibleInterfaces(const QMetaObject& frame) {
+    static const bool installed = [&frame] {
+        frameClass = &frame;
         QAccessible::installFactory(WindowInterfaces);
         return true;
     }();

@@ -6,13 +6,16 @@
 // its steps, and the field around it a plain container; the picture area an image whose
 // description and text are its result lines; the result announcer a notification.
 
+struct QMetaObject;
+
 namespace braess {
 
-// Lets Qt's accessibility use the interfaces below; the first call installs them, later calls do
-// nothing. Call before any of these widgets exists.
-//   Tpformx11 -> Window (a frame); a QLineEdit -> EditableText; SpinField's edit -> SpinBox;
-//   SpinField -> Client, a filler (no name, no focus); PictureArea -> Graphic with text;
-//   ResultAnnouncer -> Notification
-void InstallAccessibleInterfaces();
+// Lets Qt's accessibility use the interfaces below, the widgets of class `frame` (the main
+// window's) reading as a frame; the first call installs them, later calls do nothing. Call
+// before any of these widgets exists.
+//   Tpformx11 (as `frame`) -> Window (a frame); a QLineEdit -> EditableText; SpinField's edit ->
+//   SpinBox; SpinField -> Client, a filler (no name, no focus); PictureArea -> Graphic with
+//   text; ResultAnnouncer -> Notification
+void InstallAccessibleInterfaces(const QMetaObject& frame);
 
 }  // namespace braess

@@ -8,9 +8,13 @@
 
 namespace braess {
 
+QStringList VerdanaFamilies() {
+    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+}
+
 QFont WindowFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(VerdanaFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);

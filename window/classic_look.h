@@ -4,12 +4,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include "picture/readable_colour.h"
 
 class QWidget;
 
 namespace braess {
+
+// The families of the window's and the picture's fonts: "Verdana", and "DejaVu Sans" where it
+// is missing.
+QStringList VerdanaFamilies();
 
 // The window font: "Verdana" (or "DejaVu Sans" where it is missing), regular, 12 pixels of
 // character height, whole-pixel advances as the classic desktop measures text. A line of it is

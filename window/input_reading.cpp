@@ -135,14 +135,13 @@ double ReadCoefficient(std::string_view text, std::string_view decimalSeparator)
 }
 
 int ReadDriverCount(std::string_view text) {
-    constexpr int kUnreadable = 50;
     std::size_t position = 0;
     SkipSpaces(text, position);
     // from_chars takes a '-' but no '+', and no sign after the '+' either.
     if (position < text.size() && text[position] == '+') {
         ++position;
         if (position == text.size() || !IsDigit(text[position])) {
-            return kUnreadable;
+            return kUnreadableDriverCount;
         }
     }
     const char* const first = text.data() + position;
@@ -150,7 +149,7 @@ int ReadDriverCount(std::string_view text) {
     int value = 0;
     const auto [stop, error] = std::from_chars(first, last, value);
     if (error != std::errc() || stop != last) {
-        return kUnreadable;
+        return kUnreadableDriverCount;
     }
     return value;
 }

@@ -15,4 +15,13 @@ double ReadCoefficient(std::string_view text, std::string_view decimalSeparator)
 // signed 32-bit range, else 50. " 7000" -> 7000, "" -> 50, "-" -> 50, "1e3" -> 50. Never throws.
 int ReadDriverCount(std::string_view text);
 
+// The driver count's facts, shared by the field, its rules and the refresh: the value of a text
+// that is no whole number (ReadDriverCount), the field's range and step, and the window's
+// default.
+inline constexpr int kUnreadableDriverCount = 50;
+inline constexpr int kFewestDrivers = 50;
+inline constexpr int kMostDrivers = 20000;
+inline constexpr int kDriverStep = 50;
+inline constexpr int kDefaultDriverCount = 6000;
+
 }  // namespace braess

@@ -1,31 +1,31 @@
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMargins>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <optional>
 
 #include "model/failure.h"
 #include "window/accessibility.h"
 #include "window/classic_look.h"
+#include "window/focus_walk.h"
+#include "window/input_reading.h"
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
+#include "window/text_size.h"
+#include "window/window_watcher.h"
 
 namespace braess {
 
@@ -68,20 +68,7 @@ QWidget* AddFillingPanel(QWidget* parent, const char* name, const QColor& colour
     return panel;
 }
 
-// The size of a text in a font: its widest line, blanks at the end included, by one line
-// height per line. "Straßennetz" in bold Verdana -> 81 x 14.
-QSize TextSize(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    const QStringList lines = text.split(u'\n');
-    int width = 0;
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
-    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
-}
-
-// A label painted on the panel, as large as its text in its font. (The toolkit's own measure
-// of a text of several lines leaves out the blanks that end them.)
+// A label painted on the panel, as large as its text in its font (TextSize).
 QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
                  const QFont& font) {
     auto* label = new QLabel(panel);
@@ -134,36 +121,10 @@ bool IsEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-bool IsArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-// The next control to take the focus in a row of controls, walking forward or back from
-// `current` (-1: from before the first or after the last) and wrapping round, skipping those
-// that `skip` marks. -1 when every control is skipped.
-//   4 controls, from 3 forward -> 0; from 0 back, 3 skipped -> 2
-int NextInRow(int current, bool forward, const std::vector<bool>& skip) {
-    const int count = static_cast<int>(skip.size());
-    int index = current < 0 ? (forward ? -1 : count) : current;
-    for (int step = 0; step < count; ++step) {
-        index = forward ? (index + 1) % count : (index - 1 + count) % count;
-        if (!skip[index]) {
-            return index;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
-QPoint CentredPosition(const QRect& screen, const QSize& window) {
-    const int left = std::max(0, (screen.width() - window.width()) / 2);
-    const int top = std::max(0, (screen.height() - window.height()) / 2);
-    return screen.topLeft() + QPoint(left, top);
-}
-
 Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleInterfaces();
+    InstallAccessibleInterfaces(staticMetaObject);
     setObjectName(QStringLiteral("pformx11"));
     setWindowTitle(QStringLiteral("Braess-Paradoxon"));
     // The task bar names the program by the application title ("braess"), not by the caption.
@@ -254,8 +215,8 @@ void Tpformx11::BuildControls(QWidget* p7) {
 
     driverField_ = new SpinField(p7);
     driverField_->setObjectName(QStringLiteral("Rx5"));
-    driverField_->setRange(50, 20000);
-    driverField_->setSingleStep(50);
+    driverField_->setRange(kFewestDrivers, kMostDrivers);
+    driverField_->setSingleStep(kDriverStep);
     driverField_->setText(defaults.driverText);
     driverField_->setGeometry(64, 512, 73, 22);
     driverField_->setAccessibleName(QStringLiteral("Gesamtzahl der Autofahrer"));
@@ -314,45 +275,14 @@ void Tpformx11::ConnectDriverChanges() {
             [this] { PB4P(RefreshTrigger::ClickOrChange); });
 }
 
-QWidget* Tpformx11::MoveFocus(bool forward) {
-    const std::vector<QWidget*> controls = InputControls();
-    const QWidget* focus = QApplication::focusWidget();
-    int current = -1;
-    std::vector<bool> skip(controls.size(), false);
-    for (size_t i = 0; i < controls.size(); ++i) {
-        if (focus != nullptr && (controls[i] == focus || controls[i]->isAncestorOf(focus))) {
-            current = static_cast<int>(i);
-        }
-        skip[i] = !controls[i]->isEnabled() || !controls[i]->isVisibleTo(this);
-    }
-    const int next = NextInRow(current, forward, skip);
-    if (next < 0) {
-        return nullptr;
-    }
-    // Entered by the keyboard: the edits and the driver count select their whole text.
-    controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return controls[next];
-}
-
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-        shownAtFixedSize_ = true;
-    }
-    if (watched == windowHandle() &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
-         event->type() == QEvent::FocusIn)) {
-        CentreWithItsFrame();
-        return QWidget::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && IsArrowKey(key->key()) && watched->isWidgetType() &&
+        const Walk walk = WalkOf(*key);
+        if (walk != Walk::None && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->hasFocus()) {
-            const bool forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
-            QWidget* reached = MoveFocus(forward);
+            QWidget* reached = WalkFocus(InputControls(), this, walk == Walk::Forward);
             // Reaching the unchecked radio button checks it, which refreshes.
             if (auto* radio = qobject_cast<QRadioButton*>(reached); radio && !radio->isChecked()) {
                 radio->setChecked(true);
@@ -477,43 +407,20 @@ void Tpformx11::showEvent(QShowEvent* event) {
     centred_ = true;
     // The window's exposures tell when it first stands on screen at its fixed size, and the
     // frame's size, which is known only once the window manager has framed the window.
-    windowHandle()->installEventFilter(this);
+    connect(WindowWatcher::Of(this), &WindowWatcher::framingEvent, this,
+            &Tpformx11::WindowFramingEvent);
     connect(windowHandle(), &QWindow::windowStateChanged, this,
             &Tpformx11::WindowSystemStateChanged);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(CentredPosition(screen->geometry(), frameGeometry().size()));
-    }
+    CentreOnScreen(this);
 }
 
-void Tpformx11::CentreWithItsFrame() {
-    // A window manager on X puts its frame round the window only when the window is mapped, so
-    // on first showing the window was centred by its own size. The frame becomes known a moment
-    // later: at the first exposure, or when the window manager moves or focuses the window. Then
-    // the window, frame included, is centred once more (a few pixels' move). Without a window
-    // manager there is no frame, and the first centring stands.
-    if (centredWithFrame_ || !windowHandle()->isExposed()) {
-        return;
+void Tpformx11::WindowFramingEvent(bool exposure) {
+    if (exposure &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        shownAtFixedSize_ = true;
     }
-    // Read from the window system each time: a frame measured while the window manager was
-    // still building it (a frame of 1 x 1 pixels round the window) gives negative margins.
-    const QMargins margins = windowHandle()->frameMargins();
-    if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
-        margins.bottom() < 0) {
-        return;  // no frame, or not yet a whole one
-    }
-    centredWithFrame_ = true;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-        return;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPoint frame = CentredPosition(screen->geometry(), size().grownBy(margins));
-        const QPoint inside = frame + QPoint(margins.left(), margins.top());
-        if (geometry().topLeft() != inside) {
-            setGeometry(QRect(inside, size()));  // the window's own area, without the frame
-        }
+    if (!centredWithFrame_) {
+        centredWithFrame_ = CentreWithFrame(this);
     }
 }
 

@@ -2,14 +2,12 @@
 // The main window pformx11: the input panel P7 on the left, the picture area PB4 on the right.
 // Every event that matters runs the one handler PB4P, which refreshes the picture.
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
 
+#include "window/centring.h"  // CentredPosition, where the window stands on first showing
 #include "window/failure_report.h"
 #include "window/refresh.h"
 
@@ -22,11 +20,6 @@ namespace braess {
 class PictureArea;
 class ResultAnnouncer;
 class SpinField;
-
-// Where a window of the given outer size (frame included) stands centred on a screen:
-// (screen - window) div 2 on each axis, a negative offset taken as 0.
-//   screen 1280 x 1024 at (0, 0), window 913 x 613 -> (183, 205)
-QPoint CentredPosition(const QRect& screen, const QSize& window);
 
 class Tpformx11 : public QWidget {
     Q_OBJECT
@@ -50,7 +43,8 @@ class Tpformx11 : public QWidget {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The arrow keys on the radio buttons and the push button; Return and Enter on the push button.
+    // The arrow keys on the radio buttons and the push button (WalkOf); Return and Enter on the
+    // push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -63,16 +57,13 @@ class Tpformx11 : public QWidget {
 
     // The controls of the input panel in tab order: R1, R2, ed1 .. ed10, Rx5, D5.
     std::vector<QWidget*> InputControls() const;
-    // Moves the focus from the control that has it to the next or previous one in tab order,
-    // the unchecked radio button included, wrapping round. Returns the new one.
-    QWidget* MoveFocus(bool forward);
     // The window's size follows its state: fixed while normal, free while maximised.
     void FitSizeToState();
     // The window's state as the window system changes it, before the widget learns of it.
     void WindowSystemStateChanged(Qt::WindowState state);
-    // Centres the window once more, frame included, when a window manager's frame first
-    // becomes known (see the source).
-    void CentreWithItsFrame();
+    // The window was exposed, moved or focused (WindowWatcher): notes when it first stands on
+    // screen at its fixed size, and centres it once more with its frame (CentreWithFrame).
+    void WindowFramingEvent(bool exposure);
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);

@@ -1,14 +1,13 @@
 #include "window/picture_area.h"
 
-#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
-#include <QWindow>
 #include <utility>
 
 #include "window/refresh.h"
+#include "window/window_watcher.h"
 
 namespace braess {
 
@@ -90,13 +89,14 @@ void PictureArea::paintEvent(QPaintEvent* event) {
 
 void PictureArea::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The top-level window exists once the area is shown; installing again changes nothing.
-    if (QWindow* handle = window()->windowHandle()) {
-        handle->installEventFilter(this);
+    // The top-level window exists once the area is shown; connecting again changes nothing.
+    if (WindowWatcher* watcher = WindowWatcher::Of(this)) {
+        connect(watcher, &WindowWatcher::exposed, this, &PictureArea::WindowExposed,
+                Qt::UniqueConnection);
     }
 }
 
-bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
+void PictureArea::WindowExposed(const QRegion& region) {
     // An exposure of a window that was painted before is answered from the toolkit's stored
     // copy, without any paint event. Marking the exposed part of the area dirty here, before
     // the window handles the exposure, makes it paint that part as any repaint: the refresh
@@ -104,20 +104,13 @@ bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
     // the first showing, this adds nothing: one paint, one refresh.) Where the window system
     // keeps the pixels, the stored copy is what the area showed, and showing it is right: a
     // failing refresh here would whiten a picture that nothing had asked to repaint.
-    if (exposures_ == Exposures::LosePixels && event->type() == QEvent::Expose &&
-        watched == window()->windowHandle() && window()->windowHandle()->isExposed()) {
-        // The exposed region is the only way to learn which part the window system lost; no
-        // paint event carries it here.
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
-        QT_WARNING_POP
-        const QRegion part = ExposedPart(exposed, mapTo(window(), QPoint(0, 0)), size());
-        if (!part.isEmpty()) {
-            update(part);
-        }
+    if (exposures_ != Exposures::LosePixels) {
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    const QRegion part = ExposedPart(region, mapTo(window(), QPoint(0, 0)), size());
+    if (!part.isEmpty()) {
+        update(part);
+    }
 }
 
 }  // namespace braess

@@ -61,11 +61,14 @@ class PictureArea : public QWidget {
 
     const QImage& Picture() const { return picture_; }
 
+    // An exposure of the top-level window, of the given region in the window's coordinates:
+    // where exposures lose pixels, the part of it that falls on the area (ExposedPart) is
+    // repainted. The area takes the exposures of its window (WindowWatcher) once shown.
+    void WindowExposed(const QRegion& region);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Exposures of the top-level window that reach the area (see ExposedPart).
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The area's accessible description follows the picture it shows.

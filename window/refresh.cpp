@@ -9,6 +9,7 @@
 #include "picture/gdi_canvas.h"
 #include "picture/network_figure.h"
 #include "picture/result_lines.h"
+#include "window/classic_look.h"
 #include "window/input_reading.h"
 
 namespace braess {
@@ -68,14 +69,14 @@ NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
 PictureInputs DefaultPictureInputs() {
     PictureInputs inputs;
     inputs.coefficientTexts = {"12", "0", "1", "50", "1", "50", "10", "0", "1", "0"};
-    inputs.driverText = QStringLiteral("6000");
+    inputs.driverText = QString::number(kDefaultDriverCount);
     inputs.roadBcUsable = false;
     return inputs;
 }
 
 QFont PictureFont(int dotsPerInch) {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(VerdanaFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

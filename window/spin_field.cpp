@@ -151,7 +151,7 @@ SpinField::SpinField(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    edit_->setText(QStringLiteral("6000"));
+    edit_->setText(QString::number(kDefaultDriverCount));
     repeatTimer_->setTimerType(Qt::PreciseTimer);
     connect(edit_, &QLineEdit::textChanged, this, [this] {
         if (!pasting_) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "window/input_reading.h"
+
 namespace braess {
 
 class SpinLineEdit;
@@ -85,9 +87,9 @@ class SpinField : public QWidget {
 
     SpinLineEdit* edit_;
     QTimer* repeatTimer_;
-    int minimum_ = 50;
-    int maximum_ = 20000;
-    int step_ = 50;
+    int minimum_ = kFewestDrivers;
+    int maximum_ = kMostDrivers;
+    int step_ = kDriverStep;
     int firstDelayMs_ = 400;
     int repeatMs_ = 100;
     Held held_ = Held::None;

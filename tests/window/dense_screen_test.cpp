@@ -16,26 +16,21 @@
 #include "window/main_window.h"
 #include "window/picture_area.h"
 #include "window/refresh.h"
+#include "window_fixture.h"
 
 namespace braess {
 namespace {
 
-class DenseScreen : public ::testing::Test {
+// The shown window on the dense screen, with its picture area at hand.
+class DenseScreen : public test::ShownWindow {
   protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        window_ = std::make_unique<Tpformx11>();
-        refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+        ShownWindow::SetUp();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_->count() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Refreshes() > 0; }));
         area_ = window_->findChild<PictureArea*>(QStringLiteral("PB4"));
         ASSERT_NE(area_, nullptr);
-    }
-    void TearDown() override {
-        refreshes_.reset();
-        window_.reset();
-        QLocale::setDefault(QLocale::c());
     }
 
     static QImage Expected(QSize size, bool usable = false) {
@@ -44,8 +39,6 @@ class DenseScreen : public ::testing::Test {
         return RefreshPicture(inputs, size, QStringLiteral(","), Rgb{0, 0, 0}, 2.0);
     }
 
-    std::unique_ptr<Tpformx11> window_;
-    std::unique_ptr<QSignalSpy> refreshes_;
     PictureArea* area_ = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "expected_picture.h"
 #include "window/refresh.h"
 #include "window/spin_field.h"
+#include "window_fixture.h"
 
 namespace braess {
 namespace {
@@ -75,34 +76,19 @@ class BoxCloser {
     QTimer timer_;
 };
 
-class WindowTest : public ::testing::Test {
+// The shown-window fixture with this file's own ways in: a window shown without being made the
+// active one, its controls by plain names, the picture a refresh makes, and exposures.
+class WindowTest : public test::ShownWindow {
   protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        NewWindow();
-    }
-    void TearDown() override {
-        window_.reset();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    void NewWindow() {
-        spy_.reset();
-        window_ = std::make_unique<Tpformx11>();
-        spy_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
-    }
-
     void Show() {
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spy_->count() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Refreshes() > 0; }));
     }
 
     template <typename T>
     T* Control(const char* name) {
-        T* control = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return ShownWindow::Control<T>(QString::fromLatin1(name));
     }
     QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
     // The driver count's edit, where its text is typed.
@@ -112,20 +98,10 @@ class WindowTest : public ::testing::Test {
     }
     QWidget* PictureArea() { return Control<QWidget>("PB4"); }
 
-    // What the picture area shows on the screen now, read back without painting anything.
-    QImage Shown() {
-        QWidget* area = PictureArea();
-        const QPoint origin = area->mapTo(window_.get(), QPoint(0, 0));
-        const QImage whole = window_->screen()->grabWindow(window_->winId()).toImage();
-        return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
-    }
-
     // The picture a refresh makes of the given inputs.
     static QImage Expected(const PictureInputs& inputs) {
         return RefreshPicture(inputs, kPictureSize, QLocale().decimalPoint(), Rgb{0, 0, 0});
     }
-
-    int Refreshes() const { return spy_->count(); }
 
     // An exposure of part of the window (in its coordinates) as the window system reports one:
     // uncovered, restored from minimised, mapped again.
@@ -134,9 +110,6 @@ class WindowTest : public ::testing::Test {
         QCoreApplication::sendEvent(window_->windowHandle(), &exposure);
         QTest::qWait(50);  // time for a report to come up
     }
-
-    std::unique_ptr<Tpformx11> window_;
-    std::unique_ptr<QSignalSpy> spy_;
 };
 
 int Differing(const QImage& a, const QImage& b) {

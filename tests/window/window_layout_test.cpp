@@ -20,6 +20,7 @@
 #include "window/picture_area.h"
 #include "window/refresh.h"
 #include "window/spin_field.h"
+#include "window/text_size.h"
 #include "window_fixture.h"
 
 namespace braess {
@@ -111,18 +112,6 @@ QString TextOf(QWidget* control) {
     return QStringLiteral("(no text)");
 }
 
-// The size of a text in a font by the font's own measure: its widest line, and a line height
-// for each line.
-QSize MeasuredSize(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    const QStringList lines = text.split(u'\n');
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
-    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
-}
-
 TEST_F(ShownWindow, EveryControlStandsWhereTheLayoutPutsItWithItsTextAndFont) {
     ShowActive();
     QWidget* p7 = Control(QStringLiteral("P7"));
@@ -148,7 +137,7 @@ TEST_F(ShownWindow, EveryControlStandsWhereTheLayoutPutsItWithItsTextAndFont) {
         if (qobject_cast<QLabel*>(control) != nullptr) {
             // Each label is as large as its text: the table's size in Verdana, the stand-in
             // face's own measure where Verdana is missing. A line is 14 pixels high in both.
-            EXPECT_EQ(control->size(), MeasuredSize(font, row.text));
+            EXPECT_EQ(control->size(), TextSize(font, row.text));
             EXPECT_EQ(control->height(), row.size.height());
             if (QFontInfo(font).family() == QStringLiteral("Verdana")) {
                 EXPECT_EQ(control->size(), row.size);

@@ -1,0 +1,31 @@
+#pragma once
+// Centring the main window on the primary screen: by its own size when it is first shown, and
+// once more with the window manager's frame when that frame becomes known.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace braess {
+
+// Where a window of the given outer size (frame included) stands centred on a screen:
+// (screen - window) div 2 on each axis, a negative offset taken as 0.
+//   screen 1280 x 1024 at (0, 0), window 913 x 613 -> (183, 205)
+QPoint CentredPosition(const QRect& screen, const QSize& window);
+
+// Moves a top-level window, as it is about to be shown, to the centre of the primary screen by
+// its outer size as far as it is known now (on X: without the frame, which does not exist yet).
+// A maximised or fullscreen window stays where it is.
+void CentreOnScreen(QWidget* window);
+
+// Centres an exposed top-level window once more, frame included, when its window manager's
+// frame is known whole (a few pixels' move). Returns true once the frame is known, and then has
+// done the move (none for a maximised, fullscreen or minimised window); false while the window
+// is not exposed or its frame is missing or not yet whole: a window without a window manager
+// keeps its first centring.
+//   frame margins (1, 24, 1, 1) -> true; none -> false; (-1, -1, 0, 0) -> false
+bool CentreWithFrame(QWidget* window);
+
+}  // namespace braess
