@@ -140,6 +140,17 @@ inline double ToDouble(SoftExtended x) {
 inline long double ToLongDouble(SoftExtended x) {
     return static_cast<long double>(x);
 }
+
+// A decimal exponent read digit by digit, held at kExponentClamp: far beyond any exponent that
+// matters to an extended value (about 4950 either way), so that a longer one still reads as an
+// overflow or an underflow and never wraps. Both readers of number texts take it so.
+//   "4932" -> 4932; "99999999999999999999" -> 1000000000000
+inline constexpr long long kExponentClamp = 1'000'000'000'000LL;
+inline constexpr long long WithExponentDigit(long long exponent, char digit) {
+    const long long next = exponent * 10 + (digit - '0');
+    return next < kExponentClamp ? next : kExponentClamp;
+}
+
 // Exactly the text std::to_chars gives for the same value as an x87 long double.
 std::to_chars_result ToCharsScientific(char* first, char* last, SoftExtended x, int precision);
 // Exactly what std::from_chars gives for an x87 long double, on the texts described above.

@@ -141,9 +141,8 @@ std::from_chars_result FromChars(const char* first, const char* last, SoftExtend
             ++q;
         }
         if (q != last && isDigit(*q)) {
-            // Clamped far beyond any exponent that could matter.
             for (; q != last && isDigit(*q); ++q) {
-                exponent = std::min(exponent * 10 + (*q - '0'), 1'000'000'000'000LL);
+                exponent = WithExponentDigit(exponent, *q);
             }
             exponent = negative ? -exponent : exponent;
             p = q;

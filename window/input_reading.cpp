@@ -74,13 +74,9 @@ bool SplitNumber(std::string_view text, std::string_view decimalSeparator, Numbe
 // Where the number's first significant digit stands: the value lies in [10^(p-1), 10^p) for the
 // p returned. Only its sign is used, so the exponent is clamped far beyond the extended range.
 long long DecimalMagnitude(const NumberParts& parts) {
-    constexpr long long kClamp = 1'000'000'000'000LL;
     long long exponent = 0;
     for (const char c : parts.exponent) {
-        exponent = exponent * 10 + (c - '0');
-        if (exponent > kClamp) {
-            exponent = kClamp;
-        }
+        exponent = WithExponentDigit(exponent, c);
     }
     if (parts.exponentNegative) {
         exponent = -exponent;
@@ -91,7 +87,7 @@ long long DecimalMagnitude(const NumberParts& parts) {
     }
     const std::size_t firstFraction = parts.fraction.find_first_not_of('0');
     if (firstFraction == std::string_view::npos) {
-        return -kClamp;  // zero
+        return -kExponentClamp;  // zero
     }
     return -static_cast<long long>(firstFraction) + exponent;
 }
