@@ -159,9 +159,9 @@ int main(int argc, char** argv) {
     const braess::test::AreaOnScreen area =
         braess::test::WaitForPicture(screen, pictureAt, expected, seconds);
     const QImage& shown = area.shown;
-    const int differing = area.differing;
+    const long long differing = area.differing;
     const QImage windowShot = braess::test::WindowShot(screen, window, saveFolder);
-    std::printf("the picture area differs from the default picture in %d pixels\n", differing);
+    std::printf("the picture area differs from the default picture in %lld pixels\n", differing);
     right = report(differing == 0,
                    "the picture area shows the default picture: black letters, white ground") &&
             right;

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "tests/e2e/differing_pixels.h"
+#include "tests/support/differing_pixels.h"
 #include "window/german_qt_texts.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QImage german = MenuImage(edit);
-    const int apart = DifferingPixels(english, german);
-    std::printf("%s: German menu %dx%d at %d,%d; the English one %dx%d, %d pixels apart\n",
+    const long long apart = DifferingPixels(english, german);
+    std::printf("%s: German menu %dx%d at %d,%d; the English one %dx%d, %lld pixels apart\n",
                 qPrintable(name), german.width(), german.height(), at.x(), at.y(), english.width(),
                 english.height(), apart);
     if (apart == 0) {
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
 
     QScreen* screen = QGuiApplication::primaryScreen();
     QImage shown;
-    int differing = -1;
+    long long differing = -1;
     const QTime deadline = QTime::currentTime().addSecs(seconds);
     while (QTime::currentTime() < deadline) {
         shown = screen->grabWindow(0, at.x(), at.y(), german.width(), german.height())
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         screen->grabWindow(0, at.x(), at.y(), english.width(), english.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
-    std::printf("%s: after %d s the screen still differs from the German menu in %d pixels%s\n",
+    std::printf("%s: after %d s the screen still differs from the German menu in %lld pixels%s\n",
                 qPrintable(name), seconds, differing,
                 DifferingPixels(shownAsEnglish, english) == 0 ? " (it shows the English one)" : "");
     return 1;

@@ -12,13 +12,13 @@
 #include <QTime>
 #include <cstdio>
 
-#include "tests/e2e/differing_pixels.h"
+#include "tests/support/differing_pixels.h"
 
 namespace braess::test {
 
 struct AreaOnScreen {
-    QImage shown;        // the last screenshot of the area
-    int differing = -1;  // its pixels that differ from the expected picture (-1: none taken)
+    QImage shown;              // the last screenshot of the area
+    long long differing = -1;  // its pixels that differ from the expected picture (-1: none taken)
 };
 
 // Takes a screenshot of the area of the expected picture's size at the screen point every 200 ms

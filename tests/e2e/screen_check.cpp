@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const braess::test::AreaOnScreen area =
         braess::test::WaitForPicture(screen, picture, expected, seconds);
     const QImage& shown = area.shown;
-    const int differing = area.differing;
+    const long long differing = area.differing;
     if (differing == 0) {
         std::printf("the picture area shows the default picture, pixel for pixel\n");
     }
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     if (differing == 0) {
         return InputPanelLooksRight(windowShot) ? 0 : 1;
     }
-    std::printf("after %d s the picture area still differs in %d of %d pixels\n", seconds,
+    std::printf("after %d s the picture area still differs in %lld of %d pixels\n", seconds,
                 differing, pictureSize.width() * pictureSize.height());
     if (!saveFolder.isEmpty()) {
         QDir().mkpath(saveFolder);

@@ -24,8 +24,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tests/e2e/differing_pixels.h"
 #include "tests/e2e/inputs_from.h"
+#include "tests/support/differing_pixels.h"
 #include "window/refresh.h"
 
 namespace {
@@ -117,13 +117,13 @@ int main(int argc, char** argv) {
     // the area is looked for up to one logical pixel off, and the best place counts.
     QRect area;
     QImage shown;
-    int differing = -1;
+    long long differing = -1;
     for (int dy = -scale; dy <= scale; ++dy) {
         for (int dx = -scale; dx <= scale; ++dx) {
             const QRect place((window + QPoint(225, 0)) * scale + QPoint(dx, dy),
                               kPictureSize * scale);
             const QImage there = screenshot.copy(place).convertToFormat(QImage::Format_RGB32);
-            const int count = braess::test::DifferingPixels(there, expected);
+            const long long count = braess::test::DifferingPixels(there, expected);
             if (differing < 0 || count < differing) {
                 differing = count;
                 area = place;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%s: picture area %dx%d at %d,%d of the %dx%d screenshot: %d pixels differ\n",
+    std::printf("%s: picture area %dx%d at %d,%d of the %dx%d screenshot: %lld pixels differ\n",
                 argv[6], area.width(), area.height(), area.x(), area.y(), screenshot.width(),
                 screenshot.height(), differing);
     if (differing != 0 && !folder.isEmpty()) {

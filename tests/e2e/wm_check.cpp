@@ -34,8 +34,8 @@
 #include <QTime>
 #include <cstdio>
 
-#include "tests/e2e/differing_pixels.h"
 #include "tests/e2e/inputs_from.h"
+#include "tests/support/differing_pixels.h"
 #include "window/refresh.h"
 
 namespace {
@@ -79,7 +79,7 @@ int CheckPicture(bool keeps, int argc, char** argv) {
                                        QLocale().decimalPoint(), braess::Rgb{0, 0, 0});
 
     QImage shown;
-    int differing = 0;
+    long long differing = 0;
     bool readOnce = false;
     const QTime deadline = QTime::currentTime().addMSecs(seconds * 1000);
     while (!readOnce || QTime::currentTime() < deadline) {
@@ -101,7 +101,7 @@ int CheckPicture(bool keeps, int argc, char** argv) {
                     seconds);
         return 0;
     }
-    std::printf("%s: the picture area differs from the expected picture in %d of %d pixels\n",
+    std::printf("%s: the picture area differs from the expected picture in %lld of %d pixels\n",
                 qPrintable(name), differing, kPictureSize.width() * kPictureSize.height());
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);

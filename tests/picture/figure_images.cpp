@@ -100,24 +100,6 @@ std::string DiscFault(const QImage& image, int x, int y, int radius, QColor fill
     return "";
 }
 
-long long DifferingPixels(const QImage& a, const QImage& b, const QRect& region) {
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    const QRect compared = region.isNull() ? first.rect() : region & first.rect();
-    long long differing = 0;
-    for (int y = compared.top(); y <= compared.bottom(); ++y) {
-        const auto* row1 = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const auto* row2 = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        for (int x = compared.left(); x <= compared.right(); ++x) {
-            differing += (row1[x] & 0xFFFFFFu) != (row2[x] & 0xFFFFFFu) ? 1 : 0;
-        }
-    }
-    return differing;
-}
-
 void WriteReferenceText(QImage& image, int left, int top, const QString& text) {
     QPainter painter(&image);
     painter.setFont(FigureFont());

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QRect>
 #include <QString>
 #include <string>
 
@@ -42,11 +41,6 @@ bool HasColour(const QImage& image, QColor colour);
 // the two colours reach equally far to both sides of the centre, the outermost rows and columns
 // at ±radius hold some, those at ±(radius + 1) none. Empty when it is such a circle.
 std::string DiscFault(const QImage& image, int x, int y, int radius, QColor fill, QColor outline);
-
-// Pixels that differ between the images, compared in RGB whatever their formats, within the
-// region or, without one, over the whole images; -1 when the images differ in size.
-//   two white 10 x 10 images, one with a black pixel at (3, 4) -> 1; 10 x 10 and 10 x 11 -> -1
-long long DifferingPixels(const QImage& a, const QImage& b, const QRect& region = QRect());
 
 // Text written with Qt directly: top-left corner of its cell at (left, top), in black.
 void WriteReferenceText(QImage& image, int left, int top, const QString& text);

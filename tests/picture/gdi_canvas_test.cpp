@@ -13,6 +13,7 @@
 
 #include "figure_images.h"
 #include "picture/gdi_canvas.h"
+#include "tests/support/differing_pixels.h"
 
 namespace braess {
 namespace {

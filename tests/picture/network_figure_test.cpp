@@ -14,6 +14,7 @@
 #include "figure_images.h"
 #include "picture/figure_layout.h"
 #include "picture/network_figure.h"
+#include "tests/support/differing_pixels.h"
 
 namespace braess {
 namespace {

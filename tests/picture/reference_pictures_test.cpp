@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "figure_images.h"
+#include "tests/support/differing_pixels.h"
 
 namespace braess::test {
 namespace {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "expected_picture.h"
+#include "tests/support/differing_pixels.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"

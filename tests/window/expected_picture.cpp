@@ -51,23 +51,6 @@ std::vector<ExpectedText> ResultLineTexts(QSize size, const std::vector<QString>
     return texts;
 }
 
-int DifferingPixels(const QImage& a, const QImage& b, const QRect& region) {
-    if (a.size() != b.size()) {
-        return region.width() * region.height();
-    }
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if ((first.pixel(x, y) & 0xFFFFFF) != (second.pixel(x, y) & 0xFFFFFF)) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
-}
-
 QRect ResultLinesRegion(QSize size) {
     // The figure's lowest part, the arc BD, stays 30 pixels above the first result line.
     const int top = 2 * (size.height() / 3) - 8;

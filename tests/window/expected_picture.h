@@ -30,10 +30,6 @@ QImage ExpectedTexts(QSize size, const std::vector<ExpectedText>& texts);
 std::vector<ExpectedText> ResultLineTexts(QSize size, const std::vector<QString>& closedLines,
                                           const std::vector<QString>& usableLines);
 
-// Number of pixels that differ (RGB only) within the region; images of other sizes differ
-// everywhere.
-int DifferingPixels(const QImage& a, const QImage& b, const QRect& region);
-
 // The part of a picture of that size below the network figure, where only result lines are.
 QRect ResultLinesRegion(QSize size);
 

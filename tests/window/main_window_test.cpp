@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "expected_picture.h"
+#include "tests/support/differing_pixels.h"
 #include "window/refresh.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
@@ -112,10 +113,6 @@ class WindowTest : public test::ShownWindow {
     }
 };
 
-int Differing(const QImage& a, const QImage& b) {
-    return test::DifferingPixels(a, b, a.rect());
-}
-
 // Shows the result lines of the picture match the expected texts.
 int ResultLinesDiffer(const QImage& shown, const std::vector<QString>& closed,
                       const std::vector<QString>& usable) {
@@ -202,7 +199,7 @@ TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
 TEST_F(WindowTest, FirstPaintShowsTheClosedRoadPictureOfTheDefaults) {
     Show();
     const QImage shown = Shown();
-    EXPECT_EQ(Differing(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Expected(DefaultPictureInputs())), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
 }
 
@@ -214,13 +211,13 @@ TEST_F(WindowTest, CheckingR1ShowsTheUsableRoadAndR2TheClosedRoadAgain) {
     PictureInputs usable = DefaultPictureInputs();
     usable.roadBcUsable = true;
     QImage shown = Shown();
-    EXPECT_EQ(Differing(shown, Expected(usable)), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Expected(usable)), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, kUsableLines), 0);
 
     QTest::mouseClick(Control<QRadioButton>("R2"), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), before + 2);
     shown = Shown();
-    EXPECT_EQ(Differing(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Expected(DefaultPictureInputs())), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
 }
 
@@ -233,7 +230,7 @@ TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
     QTest::keyClicks(Edit("ed2"), "7");  // "07"
     QTest::qWait(50);
     EXPECT_EQ(Refreshes(), before);
-    EXPECT_EQ(Differing(Shown(), Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(DefaultPictureInputs())), 0);
 
     // The typed values count at the next refresh.
     QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
@@ -242,8 +239,8 @@ TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
     typed.coefficientTexts[0] = "125";
     typed.coefficientTexts[1] = "07";
     EXPECT_EQ(Edit("ed1")->text(), QStringLiteral("125"));
-    EXPECT_EQ(Differing(Shown(), Expected(typed)), 0);
-    EXPECT_GT(Differing(Shown(), Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(typed)), 0);
+    EXPECT_GT(test::DifferingPixels(Shown(), Expected(DefaultPictureInputs())), 0);
 }
 
 TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
@@ -269,11 +266,11 @@ TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
         SCOPED_TRACE(texts[i].toStdString());
         PictureInputs inputs = DefaultPictureInputs();
         inputs.driverText = texts[i];
-        EXPECT_EQ(Differing(pictures[i], Expected(inputs)), 0);
+        EXPECT_EQ(test::DifferingPixels(pictures[i], Expected(inputs)), 0);
     }
     PictureInputs fifty = DefaultPictureInputs();
     fifty.driverText = "50";
-    EXPECT_EQ(Differing(pictures.back(), Expected(fifty)), 0);
+    EXPECT_EQ(test::DifferingPixels(pictures.back(), Expected(fifty)), 0);
 }
 
 struct BoxCase {
@@ -329,7 +326,7 @@ TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
         EXPECT_EQ(closer.boxes[0].title, QApplication::applicationName());
         EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(closer.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        EXPECT_EQ(Differing(Shown(), before), 0);
+        EXPECT_EQ(test::DifferingPixels(Shown(), before), 0);
     }
 }
 
@@ -380,7 +377,9 @@ TEST_F(WindowTest, ReadsNumbersInTheLocaleNotation) {
         PictureInputs inputs = DefaultPictureInputs();
         inputs.coefficientTexts[9] = "0.5";
         inputs.roadBcUsable = true;
-        EXPECT_EQ(Differing(Shown(), RefreshPicture(inputs, kPictureSize, ".", Rgb{0, 0, 0})), 0);
+        EXPECT_EQ(
+            test::DifferingPixels(Shown(), RefreshPicture(inputs, kPictureSize, ".", Rgb{0, 0, 0})),
+            0);
     }
 }
 
@@ -399,7 +398,7 @@ TEST_F(WindowTest, EachFailedChangeShowsItsOwnBox) {
     for (const BoxCloser::Box& box : closer.boxes) {
         EXPECT_EQ(box.text.toStdString(), "'abc' ist kein gültiger Gleitkommawert.");
     }
-    EXPECT_EQ(Differing(Shown(), before), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), before), 0);
 }
 
 TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOffMore) {
@@ -429,7 +428,7 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
 
     repaint(whole);
     EXPECT_EQ(closer.boxes.size(), 1u) << "the same failure again is not reported";
-    EXPECT_EQ(Differing(Shown(), white), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), white), 0);
 
     Edit("ed1")->setText("abd");
     repaint(whole);
@@ -444,7 +443,8 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
     Edit("ed1")->setText("12");
     repaint(whole);
     EXPECT_EQ(closer.boxes.size(), 3u);
-    EXPECT_EQ(Differing(Shown(), defaults), 0) << "a successful repaint shows the picture";
+    EXPECT_EQ(test::DifferingPixels(Shown(), defaults), 0)
+        << "a successful repaint shows the picture";
 
     Edit("ed1")->setText("abd");
     repaint(whole);
@@ -571,7 +571,7 @@ TEST_F(WindowTest, AClickRefreshesOnceAndItsPaintRunsNoSecondRefresh) {
     EXPECT_EQ(Refreshes(), before + 1);
     PictureInputs inputs = DefaultPictureInputs();
     inputs.coefficientTexts[3] = "40";
-    EXPECT_EQ(Differing(Shown(), Expected(inputs)), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(inputs)), 0);
 }
 
 TEST_F(WindowTest, IsCentredOnThePrimaryScreenWhenFirstShown) {

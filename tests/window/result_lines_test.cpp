@@ -12,6 +12,7 @@
 
 #include "expected_picture.h"
 #include "model/failure.h"
+#include "tests/support/differing_pixels.h"
 #include "window/refresh.h"
 
 namespace braess {
