@@ -2,7 +2,7 @@
 // tests/picture/reference. Each is drawn three times in a row, so that a picture that came out
 // differently the first time, the second time or later would show.
 
-#include "reference_pictures.h"
+#include "tests/support/reference_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QString>
 
-#include "figure_images.h"
 #include "tests/support/differing_pixels.h"
 
 namespace braess::test {
@@ -33,20 +32,14 @@ class GermanLocale {
     QLocale previous_;
 };
 
-QString ReferencePath(const char* name) {
-    return QStringLiteral(BRAESS_REFERENCE_PICTURES "/%1.png").arg(QString::fromLatin1(name));
-}
-
 TEST(ReferencePictures, EveryPictureIsDrawnAsKeptPixelForPixel) {
     const GermanLocale locale;
     ASSERT_EQ(QFontInfo(PictureFont(96)).family(), kReferenceFontFamily)
         << "the reference pictures were drawn in " << kReferenceFontFamily.toStdString();
     for (const ReferencePicture& picture : ReferencePictures()) {
         SCOPED_TRACE(picture.name);
-        const QImage expected(ReferencePath(picture.name));
-        ASSERT_FALSE(expected.isNull()) << ReferencePath(picture.name).toStdString();
-        PictureInputs inputs = DefaultPictureInputs();
-        picture.change(inputs);
+        const QImage expected = ReferenceImage(picture);
+        const PictureInputs inputs = ReferenceInputs(picture);
         for (const char* drawing : {"first drawing", "second drawing", "third drawing"}) {
             SCOPED_TRACE(drawing);
             const QImage drawn = RefreshPicture(inputs, picture.size, kReferenceDecimalSeparator,
