@@ -20,11 +20,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "expected_picture.h"
 #include "tests/support/differing_pixels.h"
-#include "window/refresh.h"
+#include "tests/support/reference_pictures.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
 
@@ -99,10 +100,9 @@ class WindowTest : public test::ShownWindow {
     }
     QWidget* PictureArea() { return Control<QWidget>("PB4"); }
 
-    // The picture a refresh makes of the given inputs.
-    static QImage Expected(const PictureInputs& inputs) {
-        return RefreshPicture(inputs, kPictureSize, QLocale().decimalPoint(), Rgb{0, 0, 0});
-    }
+    // The kept picture of that name (tests/picture/reference), drawn in the fixture's German
+    // locale.
+    static QImage Kept(const char* name) { return test::ReferenceImage(QString::fromLatin1(name)); }
 
     // An exposure of part of the window (in its coordinates) as the window system reports one:
     // uncovered, restored from minimised, mapped again.
@@ -199,7 +199,7 @@ TEST_F(WindowTest, HasItsControlsOnTheirPanelsWithTheirTextsAndDefaults) {
 TEST_F(WindowTest, FirstPaintShowsTheClosedRoadPictureOfTheDefaults) {
     Show();
     const QImage shown = Shown();
-    EXPECT_EQ(test::DifferingPixels(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Kept("defaults_closed")), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
 }
 
@@ -208,16 +208,14 @@ TEST_F(WindowTest, CheckingR1ShowsTheUsableRoadAndR2TheClosedRoadAgain) {
     const int before = Refreshes();
     QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), before + 1);
-    PictureInputs usable = DefaultPictureInputs();
-    usable.roadBcUsable = true;
     QImage shown = Shown();
-    EXPECT_EQ(test::DifferingPixels(shown, Expected(usable)), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Kept("defaults_usable")), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, kUsableLines), 0);
 
     QTest::mouseClick(Control<QRadioButton>("R2"), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), before + 2);
     shown = Shown();
-    EXPECT_EQ(test::DifferingPixels(shown, Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(shown, Kept("defaults_closed")), 0);
     EXPECT_EQ(ResultLinesDiffer(shown, kClosedLines, {}), 0);
 }
 
@@ -225,22 +223,21 @@ TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
     Show();
     const int before = Refreshes();
     QTest::mouseClick(Control<QRadioButton>("R2"), Qt::LeftButton);
-    QTest::keyClicks(Edit("ed1"), "5");  // "125"
-    QTest::keyClick(Edit("ed2"), Qt::Key_End);
-    QTest::keyClicks(Edit("ed2"), "7");  // "07"
+    QTest::keyClick(Edit("ed1"), Qt::Key_End);
+    QTest::keyClicks(Edit("ed1"), "5");               // "125"
+    QTest::keyClick(Edit("ed1"), Qt::Key_Backspace);  // "12" again
+    QTest::keyClick(Edit("ed2"), Qt::Key_Home);
+    QTest::keyClicks(Edit("ed2"), "-1,5E2");  // "-1,5E20"
     QTest::qWait(50);
     EXPECT_EQ(Refreshes(), before);
-    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), Kept("defaults_closed")), 0);
 
     // The typed values count at the next refresh.
     QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), before + 1);
-    PictureInputs typed = DefaultPictureInputs();
-    typed.coefficientTexts[0] = "125";
-    typed.coefficientTexts[1] = "07";
-    EXPECT_EQ(Edit("ed1")->text(), QStringLiteral("125"));
-    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(typed)), 0);
-    EXPECT_GT(test::DifferingPixels(Shown(), Expected(DefaultPictureInputs())), 0);
+    EXPECT_EQ(Edit("ed2")->text(), QStringLiteral("-1,5E20"));
+    EXPECT_EQ(test::DifferingPixels(Shown(), Kept("bab_minus_1_5E20_closed")), 0);
+    EXPECT_GT(test::DifferingPixels(Shown(), Kept("defaults_closed")), 0);
 }
 
 TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
@@ -262,15 +259,22 @@ TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
 
     const std::vector<QString> expected = {"7", "70", "700", "7000", "700", "70", "7", ""};
     ASSERT_EQ(texts, expected);
+    // With BC closed n thousand drivers split so that 13·s + 50 = 11·(n - s) + 50: s = 11·n / 24
+    // on ABD, the rest on ACD, both in 13·s + 50 minutes.
+    //   n = 0.007: 3.21 and 3.79 cars, 50.04 min; 0.07: 32.08 and 37.92, 50.42 min;
+    //   0.7: 320.83 and 379.17, 54.17 min; 7: 3208.33 and 3791.67, 91.71 min;
+    //   "" reads as 50: n = 0.05: 22.92 and 27.08, 50.30 min.
+    const std::map<QString, std::vector<QString>> lines = {
+        {"7", {"auf ABD = 3 (50 min)", "auf ACD = 4 (50 min)"}},
+        {"70", {"auf ABD = 32 (50 min)", "auf ACD = 38 (50 min)"}},
+        {"700", {"auf ABD = 321 (54 min)", "auf ACD = 379 (54 min)"}},
+        {"7000", {"auf ABD = 3208 (92 min)", "auf ACD = 3792 (92 min)"}},
+        {"", {"auf ABD = 23 (50 min)", "auf ACD = 27 (50 min)"}},
+    };
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(texts[i].toStdString());
-        PictureInputs inputs = DefaultPictureInputs();
-        inputs.driverText = texts[i];
-        EXPECT_EQ(test::DifferingPixels(pictures[i], Expected(inputs)), 0);
+        EXPECT_EQ(ResultLinesDiffer(pictures[i], lines.at(texts[i]), {}), 0);
     }
-    PictureInputs fifty = DefaultPictureInputs();
-    fifty.driverText = "50";
-    EXPECT_EQ(test::DifferingPixels(pictures.back(), Expected(fifty)), 0);
 }
 
 struct BoxCase {
@@ -374,12 +378,14 @@ TEST_F(WindowTest, ReadsNumbersInTheLocaleNotation) {
         BoxCloser closer;
         QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
         EXPECT_TRUE(closer.boxes.empty());
-        PictureInputs inputs = DefaultPictureInputs();
-        inputs.coefficientTexts[9] = "0.5";
-        inputs.roadBcUsable = true;
-        EXPECT_EQ(
-            test::DifferingPixels(Shown(), RefreshPicture(inputs, kPictureSize, ".", Rgb{0, 0, 0})),
-            0);
+        // t(BC) = x + 0.5: the three routes in equal time T with p1 on ABD, p2 on ACD, p3 on
+        // ABCD, p1 + p2 + p3 = 6: p1 = 1.2126, p2 = 1.9491, p3 = 2.8383 thousand, T = 99.82
+        // (with t(BC) = x they are 1174, 1916 and 2910 cars in 100.18 min, with x + 5 1563,
+        // 2246 and 2192 cars in 96.62 min).
+        EXPECT_EQ(ResultLinesDiffer(Shown(), kClosedLines,
+                                    {"auf ABD = 1213 (100 min)", "auf ACD = 1949 (100 min)",
+                                     "auf ABCD = 2838 (100 min)"}),
+                  0);
     }
 }
 
@@ -415,7 +421,7 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
     const QRect part(10, 20, 100, 50);
     QImage white(kPictureSize, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const QImage defaults = Expected(DefaultPictureInputs());
+    const QImage defaults = Kept("defaults_closed");
 
     Edit("ed1")->setText("abc");
     repaint(part);
@@ -501,19 +507,19 @@ TEST_F(WindowTest, AFailedRepaintIsDescribedAsNoResultUntilTheNextGoodPicture) {
 // paints white and reports under the same rule as any repaint.
 TEST_F(WindowTest, EveryExposureOfThePictureAreaRefreshesIt) {
     Show();
+    QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
     QTest::qWait(50);
     const QRect inputPanel(0, 0, 225, 613);
     const QRect wholeWindow(0, 0, 913, 613);
-    const QRect partInWindow(235, 20, 100, 50);  // (10, 20, 100 x 50) of the picture area
-    const QRect part(10, 20, 100, 50);
+    // Across the top of the arc AC and its label, which differ between the two pictures.
+    const QRect partInWindow(325, 20, 150, 60);  // (100, 20, 150 x 60) of the picture area
+    const QRect part(100, 20, 150, 60);
     const QRect whole(QPoint(0, 0), kPictureSize);
-    PictureInputs ten = DefaultPictureInputs();
-    ten.coefficientTexts[1] = "10";
-    PictureInputs twenty = DefaultPictureInputs();
-    twenty.coefficientTexts[1] = "20";
     QImage white(kPictureSize, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const QImage defaults = Expected(DefaultPictureInputs());
+    const QImage defaults = Kept("defaults_usable");
+    const QImage huge = Kept("bab_1E20_usable");  // ed2 "1E20"
+    ASSERT_GT(test::DifferingPixels(defaults, huge, part), 0);
     // What a partly exposed picture shows: the exposed part from one picture, the rest from the
     // one before.
     const auto within = [](const QImage& inside, const QRect& rect, const QImage& outside) {
@@ -535,11 +541,10 @@ TEST_F(WindowTest, EveryExposureOfThePictureAreaRefreshesIt) {
         QImage shown;
     };
     const Step steps[] = {
-        {"typing alone changes nothing", "10", QRect(), 0, 0, defaults},
-        {"the input panel alone exposed", "10", inputPanel, 0, 0, defaults},
-        {"the whole window exposed", "10", wholeWindow, 1, 0, Expected(ten)},
-        {"a part of the picture exposed", "20", partInWindow, 1, 0,
-         within(Expected(twenty), part, Expected(ten))},
+        {"typing alone changes nothing", "1E20", QRect(), 0, 0, defaults},
+        {"the input panel alone exposed", "1E20", inputPanel, 0, 0, defaults},
+        {"the whole window exposed", "1E20", wholeWindow, 1, 0, huge},
+        {"a part of the picture exposed", "0", partInWindow, 1, 0, within(defaults, part, huge)},
         {"failing: the exposed part white", "x", wholeWindow, 1, 1, white},
         {"failing again: no second box", "x", wholeWindow, 1, 1, white},
         {"failing again, partly: no box", "x", partInWindow, 1, 1, white},
@@ -565,13 +570,11 @@ TEST_F(WindowTest, AClickRefreshesOnceAndItsPaintRunsNoSecondRefresh) {
     Show();
     QTest::qWait(50);
     const int before = Refreshes();
-    Edit("ed4")->setText("40");
+    Edit("ed2")->setText("-1,5E20");
     QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(Refreshes(), before + 1);
-    PictureInputs inputs = DefaultPictureInputs();
-    inputs.coefficientTexts[3] = "40";
-    EXPECT_EQ(test::DifferingPixels(Shown(), Expected(inputs)), 0);
+    EXPECT_EQ(test::DifferingPixels(Shown(), Kept("bab_minus_1_5E20_closed")), 0);
 }
 
 TEST_F(WindowTest, IsCentredOnThePrimaryScreenWhenFirstShown) {
