@@ -20,8 +20,9 @@
 #include <string>
 
 #include "picture/readable_colour.h"
+#include "tests/support/differing_pixels.h"
+#include "tests/support/reference_pictures.h"
 #include "window/picture_area.h"
-#include "window/refresh.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
 
@@ -198,10 +199,19 @@ TEST_P(DesktopThemeTest, TownLettersAreReadableOnThePicturesWhite) {
         EXPECT_GT(inLetterColour, 20);
         EXPECT_EQ(other, 0);
     }
-    // Everything else is the default picture as the light desktop draws it.
-    PictureInputs inputs = DefaultPictureInputs();
-    EXPECT_EQ(picture,
-              RefreshPicture(inputs, QSize(688, 613), QLocale().decimalPoint(), RgbOf(c.letters)));
+    // Everything else is the default picture as the light desktop draws it: the kept picture
+    // with its black letters in the letters' colour.
+    QImage expected = test::ReferenceImage(QStringLiteral("defaults_closed"));
+    for (const LetterBox& letter : kLetters) {
+        for (int y = letter.box.top(); y <= letter.box.bottom(); ++y) {
+            for (int x = letter.box.left(); x <= letter.box.right(); ++x) {
+                if ((expected.pixel(x, y) & 0xFFFFFF) == (kBlack.rgb() & 0xFFFFFF)) {
+                    expected.setPixel(x, y, c.letters.rgb());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(test::DifferingPixels(picture, expected), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopThemeTest, testing::ValuesIn(kThemes),
