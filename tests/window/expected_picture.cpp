@@ -57,4 +57,25 @@ QRect ResultLinesRegion(QSize size) {
     return QRect(0, top, size.width(), size.height() - top);
 }
 
+QImage MovedResultLines(const QImage& picture, QSize size) {
+    const int ratio = qRound(picture.devicePixelRatio());
+    const QSize from = picture.size() / ratio;
+    const QPoint offset = QPoint(size.width() / 2 - from.width() / 2,
+                                 2 * (size.height() / 3) - 2 * (from.height() / 3)) *
+                          ratio;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage moved(size * ratio, QImage::Format_RGB32);
+    moved.fill(Qt::white);
+    const QRect lines = ResultLinesRegion(from);
+    for (int y = lines.top() * ratio; y < (lines.bottom() + 1) * ratio; ++y) {
+        for (int x = lines.left() * ratio; x < (lines.right() + 1) * ratio; ++x) {
+            if (moved.rect().contains(QPoint(x, y) + offset)) {
+                moved.setPixel(QPoint(x, y) + offset, source.pixel(x, y));
+            }
+        }
+    }
+    moved.setDevicePixelRatio(ratio);
+    return moved;
+}
+
 }  // namespace braess::test

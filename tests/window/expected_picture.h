@@ -33,4 +33,11 @@ std::vector<ExpectedText> ResultLineTexts(QSize size, const std::vector<QString>
 // The part of a picture of that size below the network figure, where only result lines are.
 QRect ResultLinesRegion(QSize size);
 
+// What a picture of the given size shows in its ResultLinesRegion when its result lines are those
+// of the picture (of 688 x 613 at any pixel ratio, a kept reference picture, say): they hang from
+// the point (width / 2, 2 · (height / 3)), so they are that picture's moved by the difference of
+// the two points, on white. The image has size × the picture's ratio pixels and carries it.
+//   the 688 x 613 picture's lines, for 571 x 796: moved by (-59, 122)
+QImage MovedResultLines(const QImage& picture, QSize size);
+
 }  // namespace braess::test
