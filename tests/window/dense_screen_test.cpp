@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 #include <memory>
 
 #include "configured_screen.h"
+#include "expected_picture.h"
+#include "tests/support/differing_pixels.h"
+#include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
 #include "window/picture_area.h"
 #include "window/refresh.h"
@@ -33,11 +37,27 @@ class DenseScreen : public test::ShownWindow {
         ASSERT_NE(area_, nullptr);
     }
 
-    static QImage Expected(QSize size, bool usable = false) {
-        PictureInputs inputs = DefaultPictureInputs();
-        inputs.roadBcUsable = usable;
-        return RefreshPicture(inputs, size, QStringLiteral(","), Rgb{0, 0, 0}, 2.0);
+    void Click(const char* name) {
+        window_->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
     }
+
+    // What a picture of that size at ratio 2 shows for the usable road, apart from its figure:
+    // the kept picture's result lines moved to its own anchor; and the towns' discs at a fifth,
+    // two, three and four fifths of its width on a third of its height, their centres yellow.
+    static void ExpectUsableRoadDrawnFor(const QImage& picture, QSize size) {
+        const QRect lines = test::ResultLinesRegion(size);
+        EXPECT_EQ(test::DifferingPixels(picture, test::MovedResultLines(Kept(), size),
+                                        QRect(lines.topLeft() * 2, lines.size() * 2)),
+                  0);
+        for (int town = 1; town <= 4; ++town) {
+            SCOPED_TRACE(town);
+            EXPECT_EQ(picture.pixelColor(2 * town * (size.width() / 5), 2 * (size.height() / 3)),
+                      QColor(255, 255, 0));
+        }
+    }
+
+    // The kept picture of the defaults with BC usable at ratio 2, 688 x 613.
+    static QImage Kept() { return test::ReferenceImage(QStringLiteral("ratio_2_usable")); }
 
     PictureArea* area_ = nullptr;
 };
@@ -53,15 +73,24 @@ TEST_F(DenseScreen, ThePictureIsDrawnAtTheScreensPixelDensity) {
     const QImage picture = area_->Picture();
     EXPECT_EQ(picture.size(), QSize(1376, 1226));
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-    EXPECT_EQ(picture, Expected(QSize(688, 613)));
+    // With BC closed the first two result lines are the kept usable picture's, and nothing is
+    // below them (rows 400 to 455 and 456 on, twice as many pixels).
+    const QRect closedLines(0, 800, 1376, 112);
+    const QRect below(0, 912, 1376, 1226 - 912);
+    QImage white(1376, 1226, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_GT(test::DifferingPixels(Kept(), white, below), 0);
+    EXPECT_EQ(test::DifferingPixels(picture, Kept(), closedLines), 0);
+    EXPECT_EQ(test::DifferingPixels(picture, white, below), 0);
 
     // A click draws the new picture at that density too.
-    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
+    Click("R1");
     EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+    EXPECT_EQ(test::DifferingPixels(area_->Picture(), Kept()), 0);
 }
 
 TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
+    Click("R1");
     window_->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > 913; }));
     EXPECT_GT(window_->height(), 613);
@@ -75,20 +104,21 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
     // Its next repaint and every click draw for the grown area.
     area_->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return area_->Picture().deviceIndependentSize() == grown; }));
-    EXPECT_EQ(area_->Picture(), Expected(grown));
+    ExpectUsableRoadDrawnFor(area_->Picture(), grown);
     const int before = static_cast<int>(refreshes_->count());
-    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
+    Click("D5");
     EXPECT_EQ(refreshes_->count(), before + 1);
     EXPECT_EQ(area_->Picture().size(), grown * 2);
-    EXPECT_EQ(area_->Picture(), Expected(grown));
+    EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
+    ExpectUsableRoadDrawnFor(area_->Picture(), grown);
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
     EXPECT_EQ(window_->minimumSize(), QSize(913, 613));
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area_->size(), QSize(688, 613));
-    window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
-    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+    Click("D5");
+    EXPECT_EQ(test::DifferingPixels(area_->Picture(), Kept()), 0);
 }
 
 }  // namespace
