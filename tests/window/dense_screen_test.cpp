@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "configured_screen.h"
-#include "expected_picture.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/expected_picture.h"
 #include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
 #include "window/picture_area.h"

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "expected_picture.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/expected_picture.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"

@@ -23,8 +23,8 @@
 #include <map>
 #include <memory>
 
-#include "expected_picture.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/expected_picture.h"
 #include "tests/support/reference_pictures.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"

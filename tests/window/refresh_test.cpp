@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "expected_picture.h"
 #include "model/failure.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/expected_picture.h"
 
 namespace braess {
 namespace {
