@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/expected_picture.h"
 #include "window/refresh.h"
 
 namespace braess::test {
@@ -253,11 +254,33 @@ QImage DrivenWindow::Shown() {
     return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DrivenWindow::ExpectedPicture() {
-    QWidget* area = Control(QStringLiteral("PB4"));
-    return RefreshPicture(window_->ReadInputs(), area->size(), QLocale().decimalPoint(),
-                          Rgb{0, 0, 0}, area->devicePixelRatioF())
-        .convertToFormat(QImage::Format_RGB32);
+long long DrivenWindow::ResultLinesDiffer(const std::array<QString, 5>& lines) {
+    const QSize size = Control(QStringLiteral("PB4"))->size();
+    const auto* r1 = qobject_cast<QAbstractButton*>(Control(QStringLiteral("R1")));
+    const bool usable = r1 != nullptr && r1->isChecked();
+    std::vector<QString> usableLines;
+    if (usable) {
+        usableLines = {lines[2], lines[3], lines[4]};
+    }
+    const QImage expected =
+        ExpectedTexts(size, ResultLineTexts(size, {lines[0], lines[1]}, usableLines));
+    const QImage shown = Shown();
+    const QRect region = ResultLinesRegion(size);
+    if (shown.size() != size) {
+        return static_cast<long long>(region.width()) * region.height();
+    }
+    // Links of millions of cars are wider than the picture and lie under the lines; the black
+    // of the lines' glyphs is the same on any ground, and nothing else there is black.
+    const auto black = [](const QImage& image, int x, int y) {
+        return (image.pixel(x, y) & 0xFFFFFFu) == 0;
+    };
+    long long differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            differing += black(shown, x, y) != black(expected, x, y) ? 1 : 0;
+        }
+    }
+    return differing;
 }
 
 }  // namespace braess::test

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -100,8 +101,14 @@ class DrivenWindow : public ::testing::Test {
 
     // What the picture area shows on the screen now, read back without painting anything.
     QImage Shown();
-    // The picture a refresh of the window's current inputs draws.
-    QImage ExpectedPicture();
+    // The pixels in which the picture area's result lines differ from these, written in black
+    // with Qt directly where a picture of the area's size has them: the closed road's ABD and ACD
+    // lines, and while R1 is checked the usable road's ABD, ACD and ABCD lines below them. Only
+    // black counts (a pixel black in the one and not in the other), whatever the ground.
+    //   defaults: {"auf ABD = 2750 (86 min)", "auf ACD = 3250 (86 min)",
+    //              "auf ABD = 1174 (100 min)", "auf ACD = 1916 (100 min)",
+    //              "auf ABCD = 2910 (100 min)"} -> 0
+    long long ResultLinesDiffer(const std::array<QString, 5>& lines);
 
     int Refreshes() const { return static_cast<int>(refreshes_->count()); }
     int Boxes() const { return boxTexts_.size(); }

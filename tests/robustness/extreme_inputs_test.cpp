@@ -8,34 +8,178 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "driven_window.h"
+#include "tests/support/differing_pixels.h"
+#include "tests/support/reference_pictures.h"
 #include "window/refresh.h"
 
 namespace braess::test {
 namespace {
 
+// The result lines (ABD and ACD with BC closed; ABD, ACD and ABCD with BC usable) for a driver
+// count with the default coefficients (12x, 1x + 50, 1x + 50, 10x, 1x) and, where zeroEdit is
+// not 0, that edit's coefficient 0 instead, worked out from the model's formulas in exact
+// arithmetic with each stored value rounded to double. N is the count in thousands:
+// - N < 0: s = y = N, z = 0, everybody on ABD in aAB·N + bAB + aBD·N + bBD minutes, ACD and
+//   ABCD in their constants' minutes (aAB·N + bAB + bCD + bBC for ABCD);
+// - N = 0: nobody anywhere, every route in the sum of its constants;
+// - N > 0: s = ((aAC + aCD)·N + bAC + bCD - bAB - bBD) / (aAB + aAC + aBD + aCD), both closed
+//   routes in aAB·s + bAB + aBD·s + bBD minutes; the usable road's y and z solve
+//   ABD = ABCD = ACD, and where z is not > 0 the usable road repeats the closed one:
+//   N = 2147483.647: s = 11·N / 24 = 984263.338, 143·N / 24 + 50 = 12795473 minutes, and z < 0;
+//   with aAB 0 s = 11·N / 12, and z = 93.394941 > 0 takes 93394941 cars over BC.
+// Other edits' zeros give the default coefficients' lines.
+struct CountLines {
+    const char* count;
+    int zeroEdit;
+    std::array<const char*, 5> lines;
+};
+
+const CountLines kCountLines[] = {
+    {"-2147483648",
+     0,
+     {"auf ABD = -2147483648 (-27917237 min)", "auf ACD = 0 (50 min)",
+      "auf ABD = -2147483648 (-27917237 min)", "auf ACD = 0 (50 min)",
+      "auf ABCD = 0 (-25769804 min)"}},
+    {"-2147483648",
+     1,
+     {"auf ABD = -2147483648 (-2147434 min)", "auf ACD = 0 (50 min)",
+      "auf ABD = -2147483648 (-2147434 min)", "auf ACD = 0 (50 min)", "auf ABCD = 0 (0 min)"}},
+    {"-2147483648",
+     4,
+     {"auf ABD = -2147483648 (-27917237 min)", "auf ACD = 0 (0 min)",
+      "auf ABD = -2147483648 (-27917237 min)", "auf ACD = 0 (0 min)",
+      "auf ABCD = 0 (-25769804 min)"}},
+    {"-2147483648",
+     5,
+     {"auf ABD = -2147483648 (-25769754 min)", "auf ACD = 0 (50 min)",
+      "auf ABD = -2147483648 (-25769754 min)", "auf ACD = 0 (50 min)",
+      "auf ABCD = 0 (-25769804 min)"}},
+    {"-2147483648",
+     6,
+     {"auf ABD = -2147483648 (-27917287 min)", "auf ACD = 0 (50 min)",
+      "auf ABD = -2147483648 (-27917287 min)", "auf ACD = 0 (50 min)",
+      "auf ABCD = 0 (-25769804 min)"}},
+    {"0",
+     0,
+     {"auf ABD = 0 (50 min)", "auf ACD = 0 (50 min)", "auf ABD = 0 (50 min)",
+      "auf ACD = 0 (50 min)", "auf ABCD = 0 (0 min)"}},
+    {"0",
+     4,
+     {"auf ABD = 0 (50 min)", "auf ACD = 0 (0 min)", "auf ABD = 0 (50 min)", "auf ACD = 0 (0 min)",
+      "auf ABCD = 0 (0 min)"}},
+    {"0",
+     6,
+     {"auf ABD = 0 (0 min)", "auf ACD = 0 (50 min)", "auf ABD = 0 (0 min)", "auf ACD = 0 (50 min)",
+      "auf ABCD = 0 (0 min)"}},
+    {"50",
+     0,
+     {"auf ABD = 23 (50 min)", "auf ACD = 27 (50 min)", "auf ABD = 0 (51 min)",
+      "auf ACD = 0 (51 min)", "auf ABCD = 50 (1 min)"}},
+    {"2147483647",
+     0,
+     {"auf ABD = 984263338 (12795473 min)", "auf ACD = 1163220309 (12795473 min)",
+      "auf ABD = 984263338 (12795473 min)", "auf ACD = 1163220309 (12795473 min)",
+      "auf ABCD = 0 (23443363 min)"}},
+    {"2147483647",
+     1,
+     {"auf ABD = 1968526676 (1968577 min)", "auf ACD = 178956971 (1968577 min)",
+      "auf ABD = 1960743765 (1960794 min)", "auf ACD = 93344941 (1960794 min)",
+      "auf ABCD = 93394941 (1960794 min)"}},
+    {"2147483647",
+     3,
+     {"auf ABD = 933688542 (12138001 min)", "auf ACD = 1213795105 (12138001 min)",
+      "auf ABD = 933688542 (12138001 min)", "auf ACD = 1213795105 (12138001 min)",
+      "auf ABCD = 0 (23342214 min)"}},
+    {"2147483647",
+     4,
+     {"auf ABD = 984261255 (12795446 min)", "auf ACD = 1163222392 (12795446 min)",
+      "auf ABD = 984261255 (12795446 min)", "auf ACD = 1163222392 (12795446 min)",
+      "auf ABCD = 0 (23443359 min)"}},
+    {"2147483647",
+     5,
+     {"auf ABD = 1027057396 (12324739 min)", "auf ACD = 1120426251 (12324739 min)",
+      "auf ABD = 1027057396 (12324739 min)", "auf ACD = 1120426251 (12324739 min)",
+      "auf ABCD = 0 (23528951 min)"}},
+    {"2147483647",
+     6,
+     {"auf ABD = 984265422 (12795450 min)", "auf ACD = 1163218225 (12795450 min)",
+      "auf ABD = 984265422 (12795450 min)", "auf ACD = 1163218225 (12795450 min)",
+      "auf ABCD = 0 (23443367 min)"}},
+    {"2147483647",
+     7,
+     {"auf ABD = 153391689 (1994142 min)", "auf ACD = 1994091958 (1994142 min)",
+      "auf ABD = 79512357 (1988459 min)", "auf ACD = 1988408932 (1988459 min)",
+      "auf ABCD = 79562357 (1988459 min)"}},
+    {"20000",
+     0,
+     {"auf ABD = 9167 (169 min)", "auf ACD = 10833 (169 min)", "auf ABD = 9167 (169 min)",
+      "auf ACD = 10833 (169 min)", "auf ABCD = 0 (218 min)"}},
+};
+
+std::array<QString, 5> LinesFor(const QString& count, int zeroEdit) {
+    for (const int edit : {zeroEdit, 0}) {
+        for (const CountLines& row : kCountLines) {
+            if (count == QLatin1String(row.count) && row.zeroEdit == edit) {
+                std::array<QString, 5> lines;
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    lines[i] = QString::fromUtf8(row.lines[i]);
+                }
+                return lines;
+            }
+        }
+    }
+    ADD_FAILURE() << "no result lines for " << count.toStdString() << " drivers";
+    return {};
+}
+
+// The window driven with extreme inputs, and what its picture should show.
+class ExtremeInputs : public DrivenWindow {
+  protected:
+    // The picture shows the result lines of the count with the default coefficients (and
+    // zeroEdit's coefficient 0), and where a picture of exactly those inputs is kept, that
+    // picture pixel for pixel.
+    void ExpectPictureFor(const QString& count, int zeroEdit = 0) {
+        EXPECT_EQ(ResultLinesDiffer(LinesFor(count, zeroEdit)), 0) << count.toStdString();
+        const std::pair<const char*, const char*> kept[] = {
+            {"50", "drivers_50_usable"},
+            {"2147483647", "drivers_2147483647_usable"},
+        };
+        for (const auto& [keptCount, name] : kept) {
+            if (zeroEdit == 0 && window_->ReadInputs().roadBcUsable &&
+                count == QLatin1String(keptCount)) {
+                EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QString::fromLatin1(name))), 0)
+                    << name;
+            }
+        }
+    }
+};
+
 struct DriverCase {
     const char* name;
     const char* typed;
+    const char* reads;         // the count a refresh reads from the typed text
     const char* afterLeaving;  // the field's text once the focus has left it
 };
 
 // Each typed text reads as the count it shows, except beyond the 32-bit range, where it reads as
 // 50; leaving the field brings it into 50 .. 20000.
 const DriverCase kDrivers[] = {
-    {"Lowest", "-2147483648", "50"},          {"Zero", "0", "50"},
-    {"Highest", "2147483647", "20000"},       {"BelowLowest", "-2147483649", "50"},
-    {"FarAboveHighest", "99999999999", "50"},
+    {"Lowest", "-2147483648", "-2147483648", "50"},   {"Zero", "0", "0", "50"},
+    {"Highest", "2147483647", "2147483647", "20000"}, {"BelowLowest", "-2147483649", "50", "50"},
+    {"FarAboveHighest", "99999999999", "50", "50"},
 };
 
 void PrintTo(const DriverCase& drivers, std::ostream* out) {
     *out << drivers.typed;
 }
 
-class ExtremeDriverCount : public DrivenWindow,
+class ExtremeDriverCount : public ExtremeInputs,
                            public ::testing::WithParamInterface<std::tuple<DriverCase, bool>> {};
 
 // With the default coefficients every count is computed without a failure: each key typed is one
@@ -50,13 +194,13 @@ TEST_P(ExtremeDriverCount, RefreshesOnEveryKeyWithoutABox) {
     TypeInto(DriverEdit(), typed);
     EXPECT_EQ(Refreshes() - refreshesBefore, typed.size());
     EXPECT_EQ(window_->ReadInputs().driverText, typed);
-    EXPECT_EQ(Shown(), ExpectedPicture());
+    ExpectPictureFor(QString::fromLatin1(drivers.reads));
 
     // Leaving the field rewrites the count into range and refreshes with it; the click then
     // refreshes once more.
     Click(QStringLiteral("D5"));
     EXPECT_EQ(DriverEdit()->text(), QString::fromLatin1(drivers.afterLeaving));
-    EXPECT_EQ(Shown(), ExpectedPicture());
+    ExpectPictureFor(QString::fromLatin1(drivers.afterLeaving));
 
     EXPECT_EQ(Boxes(), 0) << BoxTexts().join(" | ").toStdString();
     ExpectFastRefreshes();
@@ -104,7 +248,7 @@ void PrintTo(const CountCase& count, std::ostream* out) {
     *out << count.typed;
 }
 
-class ExtremeCoefficients : public DrivenWindow,
+class ExtremeCoefficients : public ExtremeInputs,
                             public ::testing::WithParamInterface<std::tuple<CountCase, bool>> {};
 
 TEST_P(ExtremeCoefficients, FailOnEveryKeyWithOneBoxEachOrShowTheirPicture) {
@@ -138,7 +282,8 @@ TEST_P(ExtremeCoefficients, FailOnEveryKeyWithOneBoxEachOrShowTheirPicture) {
                 EXPECT_EQ(Shown(), before) << "a failed refresh changed the picture";
             } else {
                 ASSERT_EQ(Boxes(), boxes) << BoxTexts().mid(boxes).join(" | ").toStdString();
-                EXPECT_EQ(Shown(), ExpectedPicture());
+                // A subnormal is as good as 0 here.
+                ExpectPictureFor(typedCount, number);
             }
 
             // Back to the default coefficient. The click into the edit first takes the focus

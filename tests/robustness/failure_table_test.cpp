@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "driven_window.h"
+#include "tests/support/differing_pixels.h"
+#include "tests/support/reference_pictures.h"
 
 namespace braess::test {
 namespace {
@@ -111,8 +113,9 @@ class FailureTable : public DrivenWindow,
 
 TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
     const FailureCase& failure = std::get<0>(GetParam());
+    // The kept pictures of the defaults write no decimal separator: they serve in every locale.
     const QImage closedPicture = Shown();
-    ASSERT_EQ(closedPicture, ExpectedPicture());
+    ASSERT_EQ(DifferingPixels(closedPicture, ReferenceImage(QStringLiteral("defaults_closed"))), 0);
 
     // Typing into the edits refreshes nothing.
     const int refreshesBefore = Refreshes();
@@ -142,7 +145,7 @@ TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
     Click(QStringLiteral("D5"));
     QTest::qWait(30);
     EXPECT_EQ(Boxes(), boxesBeforeGood);
-    EXPECT_EQ(Shown(), ExpectedPicture());
+    EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QStringLiteral("defaults_usable"))), 0);
     EXPECT_NE(Shown(), closedPicture);
 
     ExpectFastRefreshes();

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "driven_window.h"
+#include "tests/support/differing_pixels.h"
+#include "tests/support/reference_pictures.h"
 
 namespace braess::test {
 namespace {
@@ -53,7 +55,7 @@ TEST_F(Memory, StaysWhereItWasAfterThousandsOfFailingAndSucceedingRefreshes) {
     const long after = ResidentKib();
     EXPECT_FALSE(Edit(QStringLiteral("ed1"))->isUndoAvailable());
     EXPECT_EQ(Refreshes() - refreshesBefore, 2 * kMeasuredPairs);
-    EXPECT_EQ(Shown(), ExpectedPicture());
+    EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QStringLiteral("defaults_closed"))), 0);
 
     std::printf(
         "[ memory   ] VmRSS %ld KiB after %d warm-up pairs, %ld KiB after %d more "
