@@ -13,7 +13,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -21,8 +20,8 @@
 
 #include "picture/readable_colour.h"
 #include "tests/e2e/picture_on_screen.h"
+#include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
-#include "window/refresh.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ using braess::Rgb;
 
 const Rgb kPanel{240, 240, 240};  // P7
 const Rgb kWhite{255, 255, 255};  // the picture's background
-const QSize kPictureSize(688, 613);
 
 Rgb RgbAt(const QImage& image, int x, int y) {
     const QRgb pixel = image.pixel(x, y);
@@ -149,9 +147,8 @@ int main(int argc, char** argv) {
     bool right = report(!Dark(desktopText, kPanel),
                         "the theme is in force: its window text is not readable on the panel");
 
-    // The default picture with black letters, as the light desktop draws it.
-    const QImage expected = braess::RefreshPicture(braess::DefaultPictureInputs(), kPictureSize,
-                                                   QLocale().decimalPoint(), Rgb{0, 0, 0});
+    // The default picture with black letters, as the light desktop draws it: the kept one.
+    const QImage expected = braess::test::ReferenceImage(QStringLiteral("defaults_closed"));
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint window = braess::CentredPosition(screen->geometry(), QSize(913, 613));
     const QPoint pictureAt = window + QPoint(225, 0);

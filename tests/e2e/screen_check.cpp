@@ -1,5 +1,6 @@
 // Reads the X screen until the running program's picture area shows the picture of the default
-// inputs, drawn here off-screen by the same refresh. The window stands centred on the screen
+// inputs, the kept reference picture defaults_closed (it writes no decimal separator, so it
+// serves in every locale). The window stands centred on the screen
 // (Xvfb has no window manager, so no frame), its picture area 225 pixels right of its left edge.
 // Then checks the input panel on the screen: its colour, its edge against the picture area, and
 // the frames of the edits, the driver count and the button where the layout puts them. The
@@ -9,15 +10,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 #include <vector>
 
 #include "tests/e2e/picture_on_screen.h"
+#include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
-#include "window/refresh.h"
 
 namespace {
 
@@ -137,8 +137,7 @@ int main(int argc, char** argv) {
     const QString saveFolder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     const QSize pictureSize(688, 613);
-    const QImage expected = braess::RefreshPicture(braess::DefaultPictureInputs(), pictureSize,
-                                                   QLocale().decimalPoint(), braess::Rgb{0, 0, 0});
+    const QImage expected = braess::test::ReferenceImage(QStringLiteral("defaults_closed"));
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint window = braess::CentredPosition(screen->geometry(), QSize(913, 613));
     const QPoint picture = window + QPoint(225, 0);
