@@ -1,6 +1,7 @@
-// Compares the picture area in a screenshot of a Wayland output with the picture the refresh
-// draws here off-screen for the given inputs, at the output's scale: at scale 2 the area holds
-// twice the pixels each way, drawn at that density (not an enlarged picture). The window's top
+// Compares the picture area in a screenshot of a Wayland output with the picture expected for the
+// given inputs (expected_area.h: a kept picture, or result lines) at the output's scale: at
+// scale 2 the area holds twice the pixels each way, drawn at that density (not an enlarged
+// picture); status 2 for inputs it does not know. The window's top
 // left corner is given in the output's logical coordinates (the area is looked for up to one
 // logical pixel off that); the area stands 225 right of it.
 // Prints the count of differing pixels; on a difference saves the shown and the expected area as
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -24,9 +24,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "tests/e2e/expected_area.h"
 #include "tests/e2e/inputs_from.h"
-#include "tests/support/differing_pixels.h"
-#include "window/refresh.h"
 
 namespace {
 
@@ -109,10 +108,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no screenshot in %s, or scale %d\n", argv[1], scale);
         return 2;
     }
-    const QImage expected =
-        braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize, QLocale().decimalPoint(),
-                               braess::Rgb{0, 0, 0}, scale)
-            .convertToFormat(QImage::Format_RGB32);
+    const std::optional<braess::test::ExpectedArea> known =
+        braess::test::ExpectedAreaFor(InputsFrom(argc, argv, 7), scale);
+    if (!known) {
+        std::printf("%s: no expected picture is known for these inputs at scale %d\n", argv[6],
+                    scale);
+        return 2;
+    }
+    const QImage& expected = known->picture;
     // A compositor that centres the window in a larger space may round half a pixel either way:
     // the area is looked for up to one logical pixel off, and the best place counts.
     QRect area;
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
             const QRect place((window + QPoint(225, 0)) * scale + QPoint(dx, dy),
                               kPictureSize * scale);
             const QImage there = screenshot.copy(place).convertToFormat(QImage::Format_RGB32);
-            const long long count = braess::test::DifferingPixels(there, expected);
+            const long long count = known->Differing(there);
             if (differing < 0 || count < differing) {
                 differing = count;
                 area = place;
@@ -131,9 +134,11 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%s: picture area %dx%d at %d,%d of the %dx%d screenshot: %lld pixels differ\n",
-                argv[6], area.width(), area.height(), area.x(), area.y(), screenshot.width(),
-                screenshot.height(), differing);
+    std::printf(
+        "%s: picture area %dx%d at %d,%d of the %dx%d screenshot: %lld pixels differ from "
+        "%s\n",
+        argv[6], area.width(), area.height(), area.x(), area.y(), screenshot.width(),
+        screenshot.height(), differing, qPrintable(known->what));
     if (differing != 0 && !folder.isEmpty()) {
         QDir().mkpath(folder);
         shown.save(folder + u'/' + name + QLatin1String("-shown.png"));

@@ -2,8 +2,9 @@
 // outside the program:
 //   wm_check shows SECONDS LEFT TOP FOLDER NAME [edN=TEXT | usable]...
 //       waits up to SECONDS until the 688 x 613 picture area at LEFT, TOP on the screen shows,
-//       pixel for pixel, the picture of the default inputs changed as given; on failure saves
-//       NAME-shown.png and NAME-expected.png in FOLDER.
+//       pixel for pixel, the picture of the default inputs changed as given (as far as
+//       expected_area.h knows it: a kept picture, or result lines); on failure saves
+//       NAME-shown.png and NAME-expected.png in FOLDER. Status 2 for inputs it does not know.
 //   wm_check keeps SECONDS LEFT TOP FOLDER NAME [edN=TEXT | usable]...
 //       the same picture is shown at every reading during SECONDS.
 //       A change "white" expects the white picture of a failed repaint instead.
@@ -23,7 +24,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -33,10 +33,11 @@
 #include <QThread>
 #include <QTime>
 #include <cstdio>
+#include <optional>
 
+#include "tests/e2e/expected_area.h"
 #include "tests/e2e/inputs_from.h"
 #include "tests/support/differing_pixels.h"
-#include "window/refresh.h"
 
 namespace {
 
@@ -73,10 +74,17 @@ int CheckPicture(bool keeps, int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[5]);
     const QString name = QString::fromLocal8Bit(argv[6]);
     const bool white = argc > 7 && QString::fromLocal8Bit(argv[7]) == QLatin1String("white");
-    const QImage expected =
-        white ? WhitePicture()
-              : braess::RefreshPicture(InputsFrom(argc, argv, 7), kPictureSize,
-                                       QLocale().decimalPoint(), braess::Rgb{0, 0, 0});
+    const std::optional<braess::test::ExpectedArea> known =
+        white ? braess::test::ExpectedArea{WhitePicture(),
+                                           QRect(QPoint(0, 0), kPictureSize),
+                                           QStringLiteral("white"),
+                                           {}}
+              : braess::test::ExpectedAreaFor(InputsFrom(argc, argv, 7), 1);
+    if (!known) {
+        std::printf("%s: no expected picture is known for these inputs\n", qPrintable(name));
+        return 2;
+    }
+    const QImage& expected = known->picture;
 
     QImage shown;
     long long differing = 0;
@@ -85,10 +93,10 @@ int CheckPicture(bool keeps, int argc, char** argv) {
     while (!readOnce || QTime::currentTime() < deadline) {
         readOnce = true;
         shown = Grab(area);
-        differing = DifferingPixels(shown, expected);
+        differing = known->Differing(shown);
         if (differing == 0 && !keeps) {
-            std::printf("%s: the picture area shows the expected picture, pixel for pixel\n",
-                        qPrintable(name));
+            std::printf("%s: the picture area shows %s, pixel for pixel\n", qPrintable(name),
+                        qPrintable(known->what));
             return 0;
         }
         if (differing != 0 && keeps) {
@@ -97,12 +105,13 @@ int CheckPicture(bool keeps, int argc, char** argv) {
         QThread::msleep(100);
     }
     if (differing == 0) {
-        std::printf("%s: the picture area kept the expected picture for %d s\n", qPrintable(name),
-                    seconds);
+        std::printf("%s: the picture area kept %s for %d s\n", qPrintable(name),
+                    qPrintable(known->what), seconds);
         return 0;
     }
-    std::printf("%s: the picture area differs from the expected picture in %lld of %d pixels\n",
-                qPrintable(name), differing, kPictureSize.width() * kPictureSize.height());
+    std::printf("%s: the picture area differs from %s in %lld of %d pixels\n", qPrintable(name),
+                qPrintable(known->what), differing,
+                known->compared.width() * known->compared.height());
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
         shown.save(folder + u'/' + name + QStringLiteral("-shown.png"));
