@@ -1,8 +1,8 @@
 #pragma once
 // The table of whole pictures kept as PNG files in tests/picture/reference: each drawn by a
 // refresh of the window's defaults with a few changes, in a German locale (decimal separator
-// ","), in the face "DejaVu Sans", with black letters. Checked by eye when they were made; the
-// tests compare what the program shows with them.
+// ","), in the face "DejaVu Sans", with black letters. The tests compare what the program draws
+// and shows with them.
 
 #include <QImage>
 #include <QSize>
