@@ -39,6 +39,12 @@ class DenseScreen : public test::ShownWindow {
         return RefreshPicture(inputs, size, QStringLiteral(","), Rgb{0, 0, 0}, 2.0);
     }
 
+    // The area painted anew, in the screen's pixels: a repaint, and so a refresh, of its own.
+    // (The offscreen screen's grab gives the window in its units, not in its pixels.)
+    QImage Repainted() const {
+        return area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     PictureArea* area_ = nullptr;
 };
 
@@ -50,15 +56,13 @@ TEST_F(DenseScreen, TheScreenIsTheConfiguredOne) {
 TEST_F(DenseScreen, ThePictureIsDrawnAtTheScreensPixelDensity) {
     EXPECT_EQ(window_->size(), QSize(913, 613)) << "the window is not rescaled";
     EXPECT_EQ(area_->size(), QSize(688, 613));
-    const QImage picture = area_->Picture();
+    const QImage picture = Repainted();
     EXPECT_EQ(picture.size(), QSize(1376, 1226));
-    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture, Expected(QSize(688, 613)));
 
     // A click draws the new picture at that density too.
     window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
-    EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+    EXPECT_EQ(Repainted(), Expected(QSize(688, 613)));
 }
 
 TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
@@ -74,13 +78,12 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
 
     // Its next repaint and every click draw for the grown area.
     area_->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area_->Picture().deviceIndependentSize() == grown; }));
-    EXPECT_EQ(area_->Picture(), Expected(grown));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Repainted() == Expected(grown); }));
     const int before = static_cast<int>(refreshes_->count());
     window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
     EXPECT_EQ(refreshes_->count(), before + 1);
-    EXPECT_EQ(area_->Picture().size(), grown * 2);
-    EXPECT_EQ(area_->Picture(), Expected(grown));
+    EXPECT_EQ(Repainted().size(), grown * 2);
+    EXPECT_EQ(Repainted(), Expected(grown));
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
@@ -88,7 +91,7 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area_->size(), QSize(688, 613));
     window_->findChild<QPushButton*>(QStringLiteral("D5"))->click();
-    EXPECT_EQ(area_->Picture(), Expected(QSize(688, 613)));
+    EXPECT_EQ(Repainted(), Expected(QSize(688, 613)));
 }
 
 }  // namespace

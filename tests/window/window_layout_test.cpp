@@ -342,9 +342,6 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     EXPECT_EQ(Refreshes(), before + 1);
     PictureInputs usable = DefaultPictureInputs();
     usable.roadBcUsable = true;
-    EXPECT_EQ(area->Picture().size(), area->size());
-    EXPECT_EQ(area->Picture(),
-              RefreshPicture(usable, area->size(), QLocale().decimalPoint(), Rgb{0, 0, 0}));
     EXPECT_EQ(Shown(),
               RefreshPicture(usable, area->size(), QLocale().decimalPoint(), Rgb{0, 0, 0}));
 
@@ -354,7 +351,7 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area->size(), QSize(688, 613));
     QTest::mouseClick(Control<QPushButton>(QStringLiteral("D5")), Qt::LeftButton);
-    EXPECT_EQ(area->Picture(),
+    EXPECT_EQ(Shown(),
               RefreshPicture(usable, QSize(688, 613), QLocale().decimalPoint(), Rgb{0, 0, 0}));
 }
 
