@@ -55,6 +55,7 @@ void PictureArea::ShowPicture(const QImage& picture) {
     showingFreshPicture_ = true;
     repaint();
     showingFreshPicture_ = false;
+    picture_ = QImage();
 }
 
 void PictureArea::Describe() {
@@ -77,6 +78,7 @@ void PictureArea::paintEvent(QPaintEvent* event) {
             painter.fillRect(event->rect(), Qt::white);
         }
         painter.drawImage(0, 0, picture_);
+        picture_ = QImage();  // shown: the window system holds its pixels now
     } else {
         // A failed repaint leaves the part to be repainted in the white of the panel behind.
         painter.fillRect(event->rect(), Qt::white);

@@ -1,7 +1,8 @@
 #pragma once
-// The picture area PB4: shows the image of the last successful refresh. Every repaint the
-// window system asks for runs a refresh first (through the handler given to it); a picture
-// just refreshed by the window is shown at once, without another refresh. Where the window
+// The picture area PB4: shows the image of a successful refresh. Every repaint the window
+// system asks for runs a refresh first (through the handler given to it); a picture just
+// refreshed by the window is shown at once, without another refresh. No picture is kept once it
+// is painted: the window system holds what is shown, and the next repaint draws it afresh. Where the window
 // system loses a window's pixels (X), every exposure of the area (uncovered, restored, mapped
 // again) is such a repaint, also where the toolkit would only show its stored copy of the window
 // again; where it keeps them (Wayland), an exposure shows the picture as it is. For screen
@@ -50,16 +51,14 @@ class PictureArea : public QWidget {
     void SetRepaintHandler(RepaintHandler handler);
 
     // Both make the picture's description (PictureDescription) the area's accessible one.
-    // Stores the picture of a refresh run during a repaint; that repaint shows it. A picture
+    // Hands over the picture of a refresh run during a repaint; that repaint shows it. A picture
     // carries its device pixel ratio and covers the area when its size in the area's units is
     // the area's size.
     void KeepPicture(const QImage& picture);
 
     // Replaces the shown picture by a freshly refreshed one, painted in one copy right away
-    // (or at the next exposure if the window is not on screen).
+    // (or, if the window is not on screen, refreshed again at its next exposure).
     void ShowPicture(const QImage& picture);
-
-    const QImage& Picture() const { return picture_; }
 
     // An exposure of the top-level window, of the given region in the window's coordinates:
     // where exposures lose pixels, the part of it that falls on the area (ExposedPart) is
@@ -76,6 +75,8 @@ class PictureArea : public QWidget {
 
     Exposures exposures_;
     RepaintHandler repaintHandler_;
+    // The picture handed over for the paint under way; it goes when that paint is over, so that
+    // the next refresh never has two pictures in memory at once.
     QImage picture_;
     // True only while ShowPicture paints its picture: that paint needs no refresh of its own.
     bool showingFreshPicture_ = false;

@@ -59,6 +59,12 @@ class DenseScreen : public test::ShownWindow {
     // The kept picture of the defaults with BC usable at ratio 2, 688 x 613.
     static QImage Kept() { return test::ReferenceImage(QStringLiteral("ratio_2_usable")); }
 
+    // The area painted anew, in the screen's pixels: a repaint, and so a refresh, of its own.
+    // (The offscreen screen's grab gives the window in its units, not in its pixels.)
+    QImage Repainted() const {
+        return area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     PictureArea* area_ = nullptr;
 };
 
@@ -70,7 +76,7 @@ TEST_F(DenseScreen, TheScreenIsTheConfiguredOne) {
 TEST_F(DenseScreen, ThePictureIsDrawnAtTheScreensPixelDensity) {
     EXPECT_EQ(window_->size(), QSize(913, 613)) << "the window is not rescaled";
     EXPECT_EQ(area_->size(), QSize(688, 613));
-    const QImage picture = area_->Picture();
+    const QImage picture = Repainted();
     EXPECT_EQ(picture.size(), QSize(1376, 1226));
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     // With BC closed the first two result lines are the kept usable picture's, and nothing is
@@ -85,8 +91,8 @@ TEST_F(DenseScreen, ThePictureIsDrawnAtTheScreensPixelDensity) {
 
     // A click draws the new picture at that density too.
     Click("R1");
-    EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
-    EXPECT_EQ(test::DifferingPixels(area_->Picture(), Kept()), 0);
+    EXPECT_EQ(Repainted().devicePixelRatio(), 2.0);
+    EXPECT_EQ(test::DifferingPixels(Repainted(), Kept()), 0);
 }
 
 TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
@@ -103,14 +109,14 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
 
     // Its next repaint and every click draw for the grown area.
     area_->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area_->Picture().deviceIndependentSize() == grown; }));
-    ExpectUsableRoadDrawnFor(area_->Picture(), grown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Repainted().deviceIndependentSize() == grown; }));
+    ExpectUsableRoadDrawnFor(Repainted(), grown);
     const int before = static_cast<int>(refreshes_->count());
     Click("D5");
     EXPECT_EQ(refreshes_->count(), before + 1);
-    EXPECT_EQ(area_->Picture().size(), grown * 2);
-    EXPECT_EQ(area_->Picture().devicePixelRatio(), 2.0);
-    ExpectUsableRoadDrawnFor(area_->Picture(), grown);
+    EXPECT_EQ(Repainted().size(), grown * 2);
+    EXPECT_EQ(Repainted().devicePixelRatio(), 2.0);
+    ExpectUsableRoadDrawnFor(Repainted(), grown);
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
@@ -118,7 +124,7 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area_->size(), QSize(688, 613));
     Click("D5");
-    EXPECT_EQ(test::DifferingPixels(area_->Picture(), Kept()), 0);
+    EXPECT_EQ(test::DifferingPixels(Repainted(), Kept()), 0);
 }
 
 }  // namespace

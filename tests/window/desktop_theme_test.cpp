@@ -22,7 +22,6 @@
 #include "picture/readable_colour.h"
 #include "tests/support/differing_pixels.h"
 #include "tests/support/reference_pictures.h"
-#include "window/picture_area.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
 
@@ -175,9 +174,7 @@ const LetterBox kLetters[] = {
 TEST_P(DesktopThemeTest, TownLettersAreReadableOnThePicturesWhite) {
     const ThemeCase& c = GetParam();
     ShowActive();
-    const auto* area = Control<PictureArea>(QStringLiteral("PB4"));
-    ASSERT_NE(area, nullptr);
-    const QImage picture = area->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Shown();
     ASSERT_EQ(picture.size(), QSize(688, 613));
     EXPECT_GE(ContrastRatio(RgbOf(c.letters), RgbOf(kWhite)), 4.5);
     EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, kWhite.rgb() & 0xFFFFFF) << "the picture is white";

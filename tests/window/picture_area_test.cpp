@@ -128,5 +128,44 @@ TEST(PictureAreaExposure, QtsOwnPaintsRefreshWhereExposuresKeepPixels) {
     EXPECT_EQ(host.Shown(), kWhite) << "a failing repaint leaves the area white";
 }
 
+// The area lets a picture go once it has painted it: the window system holds what is shown, and
+// the next refresh makes its picture while no earlier one is held, so that no two pictures are
+// ever in memory at once. A copy kept here shares the picture's pixels exactly as long as the
+// area holds it too.
+TEST(PictureAreaMemory, APictureIsLetGoOnceItIsPainted) {
+    Host host(Exposures::LosePixels);
+    QImage handed;  // the last picture handed over, shared with the area while it holds it
+    bool earlierStillHeld = false;
+    host.area->SetRepaintHandler([&] {
+        ++host.refreshes;
+        earlierStillHeld = earlierStillHeld || (!handed.isNull() && !handed.isDetached());
+        handed = QImage(200, 200, QImage::Format_RGB32);
+        handed.fill(kRed);
+        host.area->KeepPicture(handed);
+        return true;
+    });
+    host.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.refreshes > 0; }));
+    QTest::qWait(50);
+    EXPECT_EQ(host.Shown(), kRed);
+    EXPECT_TRUE(handed.isDetached()) << "the area still holds the picture of a repaint";
+
+    const int before = host.refreshes;
+    host.Expose(QRect(0, 0, 300, 200));
+    ASSERT_EQ(host.refreshes, before + 1);
+    EXPECT_FALSE(earlierStillHeld) << "a refresh ran while the area held the earlier picture";
+    EXPECT_TRUE(handed.isDetached());
+    EXPECT_EQ(host.Shown(), kRed) << "the exposure shows the new picture";
+
+    // A picture the window refreshed itself is painted at once and let go as well.
+    QImage blue(200, 200, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    host.area->ShowPicture(blue);
+    EXPECT_TRUE(blue.isDetached()) << "the area still holds a shown picture";
+    EXPECT_EQ(host.Shown(), qRgb(0, 0, 255));
+    EXPECT_EQ(host.refreshes, before + 1) << "showing a fresh picture runs no refresh";
+}
+
 }  // namespace
 }  // namespace braess

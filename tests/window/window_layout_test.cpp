@@ -343,19 +343,19 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     const int before = Refreshes();
     QTest::mouseClick(Control<QRadioButton>(QStringLiteral("R1")), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), before + 1);
-    EXPECT_EQ(area->Picture().size(), area->size());
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.size(), area->size());
     // Drawn for the grown size: the towns at a fifth, two, three and four fifths of its width on
     // a third of its height, the kept picture's result lines hanging from its own anchor.
     const QImage kept = test::ReferenceImage(QStringLiteral("defaults_usable"));
     for (int town = 1; town <= 4; ++town) {
         SCOPED_TRACE(town);
-        EXPECT_EQ(area->Picture().pixelColor(town * (area->width() / 5), area->height() / 3),
+        EXPECT_EQ(shown.pixelColor(town * (area->width() / 5), area->height() / 3),
                   QColor(255, 255, 0));
     }
-    EXPECT_EQ(test::DifferingPixels(area->Picture(), test::MovedResultLines(kept, area->size()),
+    EXPECT_EQ(test::DifferingPixels(shown, test::MovedResultLines(kept, area->size()),
                                     test::ResultLinesRegion(area->size())),
               0);
-    EXPECT_EQ(test::DifferingPixels(Shown(), area->Picture()), 0);
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
@@ -363,7 +363,6 @@ TEST_F(ShownWindow, AMaximisedWindowsPictureFollowsItsSizeAndTheNormalWindowIsFi
     EXPECT_EQ(window_->maximumSize(), QSize(913, 613));
     EXPECT_EQ(area->size(), QSize(688, 613));
     QTest::mouseClick(Control<QPushButton>(QStringLiteral("D5")), Qt::LeftButton);
-    EXPECT_EQ(test::DifferingPixels(area->Picture(), kept), 0);
     EXPECT_EQ(test::DifferingPixels(Shown(), kept), 0);
 }
 
