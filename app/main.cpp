@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/display_failure.h"
+#include "app/window_icons.h"
 #include "window/application_title.h"
 #include "window/german_qt_texts.h"
 #include "window/main_window.h"
@@ -25,16 +26,16 @@ bool DisplayNamed() {
     return named("QT_QPA_PLATFORM") || named("DISPLAY") || named("WAYLAND_DISPLAY");
 }
 
-// The title bar and the task bar need no more than these sizes; the larger ones go into the icon
-// theme for the desktop entry.
+// The title bar and the task bar need no more than 16, 32 and 48 pixels; the larger sizes go
+// into the icon theme for the desktop entry. The pixels were taken from the PNG files when the
+// program was built: decoding them here would load the PNG and zlib code and their buffers
+// into every start.
 void SetWindowIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        // Read as PNG and nothing else: a reader left to find the format, as QIcon::addFile's
-        // is, loads every image format plugin installed to ask it first.
-        QImageReader reader(QStringLiteral(":/icons/braess-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const braess::WindowIconPixels& pixels : braess::kWindowIcons) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);
 }

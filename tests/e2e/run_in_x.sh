@@ -41,7 +41,7 @@ for size in 16 32 48; do
     grep -q "Icon ($size x $size):" <<<"$icon" || { echo "no ${size} x ${size} window icon"; exit 1; }
 done
 echo "window icon: 16, 32 and 48 pixels"
-# Decoding the icon reads PNG alone: no image format plugin has been loaded into the program.
+# The icon's pixels come with the program: no image format plugin has been loaded into it.
 if grep -q "/imageformats/" "/proc/$program/maps"; then
     echo "image format plugins loaded:"
     grep -o "/[^ ]*/imageformats/[^ ]*" "/proc/$program/maps" | sort -u
