@@ -1,14 +1,14 @@
 #pragma once
 // The picture area PB4: shows the image of a successful refresh. Every repaint the window
 // system asks for runs a refresh first (through the handler given to it); a picture just
-// refreshed by the window is shown at once, without another refresh. No picture is kept once it
-// is painted: the window system holds what is shown, and the next repaint draws it afresh. Where the window
-// system loses a window's pixels (X), every exposure of the area (uncovered, restored, mapped
-// again) is such a repaint, also where the toolkit would only show its stored copy of the window
-// again; where it keeps them (Wayland), an exposure shows the picture as it is. For screen
-// readers the area is an image named "Straßennetz mit Ergebnis", described by the shown
-// picture's description (its result lines), or, while a failed repaint leaves it white, by
-// "Kein Ergebnis: die Eingaben ließen sich nicht berechnen.".
+// refreshed by the window is shown at once, without another refresh. No picture is kept once
+// it is painted: the window system holds what is shown, and the next repaint draws it afresh.
+// Where the window system loses a window's pixels (X), every exposure of the area (uncovered,
+// restored, mapped again) is such a repaint, also where the toolkit would only show its stored
+// copy of the window again; where it keeps them (Wayland), an exposure shows the picture as it
+// is. For screen readers the area is an image named "Straßennetz mit Ergebnis", described by
+// the shown picture's description (its result lines), or, while a failed repaint leaves it
+// white, by "Kein Ergebnis: die Eingaben ließen sich nicht berechnen.".
 
 #include <QImage>
 #include <QRegion>

@@ -23,8 +23,7 @@ TEST(WindowIcons, HoldTheSizesTheTitleBarAndTheTaskBarUse) {
 TEST(WindowIcons, AreThePixelsOfTheIconFiles) {
     for (const WindowIconPixels& icon : kWindowIcons) {
         SCOPED_TRACE(icon.size);
-        const QString file =
-            QStringLiteral(BRAESS_ICON_FOLDER "/braess-%1.png").arg(icon.size);
+        const QString file = QStringLiteral(BRAESS_ICON_FOLDER "/braess-%1.png").arg(icon.size);
         const QImage expected = QImage(file, "png").convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(expected.size(), QSize(icon.size, icon.size)) << file.toStdString();
         int differing = 0;
