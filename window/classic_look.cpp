@@ -19,9 +19,13 @@ QFont WindowFont() {
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
-    // Whole-pixel advances: every label is as wide as the sum of its characters' widths, as the
-    // classic desktop measures it, and the row texts line up with the edits over them.
+    // Whole-pixel advances, and no kerning: every label is as wide as the sum of its
+    // characters' widths, as the classic desktop measures it, and the row texts line up with
+    // the edits over them. The shaper would pull "Fa", "Vo" and "Ta" a pixel closer; without
+    // it Qt sets Latin text glyph by glyph (and still shapes the scripts that need it), which
+    // also spares it the shaper's tables and work while the window is built.
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -17,8 +17,8 @@ namespace braess {
 QStringList VerdanaFamilies();
 
 // The window font: "Verdana" (or "DejaVu Sans" where it is missing), regular, 12 pixels of
-// character height, whole-pixel advances as the classic desktop measures text. A line of it is
-// 14 pixels high.
+// character height, whole-pixel advances and no kerning, as the classic desktop measures text.
+// A line of it is 14 pixels high.
 QFont WindowFont();
 
 // The window font in bold, for the panel's headings.

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "tests/support/differing_pixels.h"
@@ -158,6 +159,32 @@ TEST_F(ShownWindow, EveryControlStandsWhereTheLayoutPutsItWithItsTextAndFont) {
             const bool tabStop = std::string(row.name) != "R1";
             EXPECT_EQ((control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, tabStop);
         }
+    }
+}
+
+// The classic desktop sets a text's characters side by side at their own advances, without
+// kerning: "Fa" in "Fahrer", "Vo" in "Von" and "Ta" in "Tausend" are as wide as "F" and "a"
+// apart. So every line of a label is the sum of its characters' widths, and so is the label.
+TEST_F(ShownWindow, EveryLabelIsAsWideAsItsCharactersSideBySide) {
+    ShowActive();
+    for (const ControlRow& row : LayoutTable()) {
+        if (std::string(row.kind) != "QLabel") {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        auto* label = Control<QLabel>(QString::fromLatin1(row.name));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : row.text.split(u'\n')) {
+            int sideBySide = 0;
+            for (const QChar character : line) {
+                sideBySide += metrics.horizontalAdvance(character);
+            }
+            EXPECT_EQ(metrics.horizontalAdvance(line), sideBySide) << line.toStdString();
+            widest = std::max(widest, sideBySide);
+        }
+        EXPECT_EQ(label->width(), widest);
     }
 }
 
