@@ -271,7 +271,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if (median || single) {
-                times_[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+                // Each benchmark reports in its own unit (the extreme pictures in milliseconds);
+                // the ratios are taken in microseconds.
+                const double toMicroseconds = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                times_[run.run_name.str()] = {run.GetAdjustedRealTime() * toMicroseconds,
+                                              run.GetAdjustedCPUTime() * toMicroseconds};
             }
         }
     }
@@ -290,14 +294,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 if (name == floor->first || (name.rfind("BM_Refresh", 0) == 0) != refreshes) {
                     continue;
                 }
-                std::printf("  %-28s %6.2f x real  %6.2f x CPU\n", name.c_str(),
+                std::printf("  %-44s %6.2f x real  %6.2f x CPU\n", name.c_str(),
                             time.first / floor->second.first, time.second / floor->second.second);
             }
         }
     }
 
   private:
-    std::map<std::string, std::pair<double, double>> times_;  // real, CPU per iteration
+    std::map<std::string, std::pair<double, double>> times_;  // real, CPU per iteration, in us
 };
 
 // --- Counting instructions --------------------------------------------------------------------
