@@ -324,7 +324,7 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     if (!failure) {
         failureReports_.RefreshSucceeded();
         if (trigger == RefreshTrigger::Repaint) {
-            pictureArea_->KeepPicture(picture);  // the repaint under way shows it
+            pictureArea_->HandOverPicture(picture);  // the repaint under way shows it
         } else {
             pictureArea_->ShowPicture(picture);
         }

@@ -42,7 +42,7 @@ void PictureArea::SetRepaintHandler(RepaintHandler handler) {
     repaintHandler_ = std::move(handler);
 }
 
-void PictureArea::KeepPicture(const QImage& picture) {
+void PictureArea::HandOverPicture(const QImage& picture) {
     picture_ = picture;
     Describe();
 }

@@ -41,7 +41,7 @@ class PictureArea : public QWidget {
 
   public:
     // Runs a refresh for a repaint. Returns the new picture's success: on success the handler
-    // has already handed the picture over with KeepPicture.
+    // has already handed the picture over with HandOverPicture.
     using RepaintHandler = std::function<bool()>;
 
     // Exposures as the running platform's (ExposuresOf the application's platform name).
@@ -54,7 +54,7 @@ class PictureArea : public QWidget {
     // Hands over the picture of a refresh run during a repaint; that repaint shows it. A picture
     // carries its device pixel ratio and covers the area when its size in the area's units is
     // the area's size.
-    void KeepPicture(const QImage& picture);
+    void HandOverPicture(const QImage& picture);
 
     // Replaces the shown picture by a freshly refreshed one, painted in one copy right away
     // (or, if the window is not on screen, refreshed again at its next exposure).

@@ -52,7 +52,7 @@ struct Host {
             }
             QImage red(200, 200, QImage::Format_RGB32);
             red.fill(kRed);
-            area->KeepPicture(red);
+            area->HandOverPicture(red);
             return true;
         });
     }
@@ -141,7 +141,7 @@ TEST(PictureAreaMemory, APictureIsLetGoOnceItIsPainted) {
         earlierStillHeld = earlierStillHeld || (!handed.isNull() && !handed.isDetached());
         handed = QImage(200, 200, QImage::Format_RGB32);
         handed.fill(kRed);
-        host.area->KeepPicture(handed);
+        host.area->HandOverPicture(handed);
         return true;
     });
     host.window->show();
