@@ -138,7 +138,14 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
     setFont(WindowFont());
     // F1 does nothing: the window names a help context but no help file goes with it.
+    // Each edit lays out its empty text in the application's font while it is made, before it
+    // takes the window's; with the window's font standing in for those moments, Qt need not
+    // find and load the desktop's font before anything is shown in it. Qt's own boxes and menus
+    // are in the desktop's font again as soon as the window is built.
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(WindowFont());
     BuildPanels();
+    QGuiApplication::setFont(desktopFont);
     ApplyClassicStyle(this);
     // The defaults are in place before any event is connected: setting them refreshes nothing.
     ConnectEvents();

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -26,6 +27,7 @@
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
 #include "tests/support/reference_pictures.h"
+#include "window/classic_look.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
 
@@ -48,6 +50,7 @@ class BoxCloser {
         QMessageBox::StandardButtons buttons;
         QString shownText;  // what the box's label holds, and how it reads it
         Qt::TextFormat shownFormat;
+        QFont shownFont;
     };
 
     // onOpen runs while the box is open, before it is closed.
@@ -67,7 +70,8 @@ class BoxCloser {
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          label != nullptr ? label->text() : QString(),
-                         label != nullptr ? label->textFormat() : Qt::AutoText});
+                         label != nullptr ? label->textFormat() : Qt::AutoText,
+                         label != nullptr ? label->font() : QFont()});
         if (onOpen_) {
             onOpen_();
         }
@@ -332,6 +336,24 @@ TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
         EXPECT_EQ(closer.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_EQ(test::DifferingPixels(Shown(), before), 0);
     }
+}
+
+// The window has its own font, but Qt's boxes (and menus) are in the desktop's, as in any
+// other program: making the window leaves the application's font as the desktop gave it.
+TEST_F(WindowTest, ABoxIsInTheDesktopsFontNotTheWindows) {
+    const auto described = [](const QFont& font) { return font.toString().toStdString(); };
+    const std::string desktopFont =
+        described(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    ASSERT_NE(desktopFont, described(WindowFont()));
+    EXPECT_EQ(described(QGuiApplication::font()), desktopFont);
+    Show();
+    Edit("ed1")->setText(QStringLiteral("abc"));
+
+    BoxCloser closer;
+    QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(described(closer.boxes[0].shownFont), desktopFont);
+    EXPECT_EQ(described(QGuiApplication::font()), desktopFont);
 }
 
 TEST_F(WindowTest, ABoxShowsTheTypedTextCharacterForCharacter) {
