@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <limits>
 #include <optional>
 
 #include "model/failure.h"
@@ -210,6 +211,9 @@ void Tpformx11::BuildControls(QWidget* p7) {
             edit->setObjectName(QStringLiteral("ed%1").arg(index + 1));
             edit->setGeometry(column == 0 ? kSlopeLeft : kConstantLeft, function.labelTop - 4, 49,
                               22);
+            // A free text field, as long as what is typed or pasted: Qt's usual cap of 32767
+            // characters would cut a longer number's text and read another number.
+            edit->setMaxLength(std::numeric_limits<int>::max());
             // Read out as the row and the part of the function it holds: "t(AB): Steigung".
             edit->setAccessibleName(QStringLiteral("t(%1): %2")
                                         .arg(link, column == 0 ? QStringLiteral("Steigung")

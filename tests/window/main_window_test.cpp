@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QExposeEvent>
 #include <QFontDatabase>
 #include <QLabel>
@@ -386,6 +387,28 @@ TEST_F(WindowTest, ABoxShowsTheTypedTextCharacterForCharacter) {
         EXPECT_EQ(closer.boxes[0].text.toStdString(), c.text);
         EXPECT_EQ(closer.boxes[0].shownText.toStdString(), c.text);
         EXPECT_EQ(closer.boxes[0].shownFormat, Qt::PlainText);
+    }
+}
+
+// However long a number's text, it is read whole: 12 behind tens of thousands of zeros is the
+// default slope, where a text cut at Qt's usual 32767 characters would read 1 or 0.
+TEST_F(WindowTest, ANumberIsReadWholeHoweverLongItsText) {
+    Show();
+    for (const int length : {32767, 32768, 32769, 100000}) {
+        SCOPED_TRACE(length);
+        const QString text = QString(length - 2, QLatin1Char('0')) + QStringLiteral("12");
+        Edit("ed1")->setText(text);
+        ASSERT_EQ(Edit("ed1")->text().size(), length);
+        Edit("ed1")->setText(QStringLiteral("1"));
+        Edit("ed1")->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Edit("ed1"), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit("ed1")->text(), text);
+
+        BoxCloser closer;
+        QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
+        EXPECT_TRUE(closer.boxes.empty());
+        EXPECT_EQ(test::DifferingPixels(Shown(), Kept("defaults_closed")), 0);
     }
 }
 
