@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "window/input_reading.h"
@@ -151,6 +152,9 @@ SpinField::SpinField(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As long as what is typed or pasted: Qt's usual cap of 32767 characters would cut a longer
+    // count's text and read another count.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
     edit_->setText(QString::number(kDefaultDriverCount));
     repeatTimer_->setTimerType(Qt::PreciseTimer);
     connect(edit_, &QLineEdit::textChanged, this, [this] {

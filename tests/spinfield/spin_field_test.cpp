@@ -281,6 +281,12 @@ const Script kScripts[] = {
     {"PasteExponentWithBlanks", "6000", {kTab, Paste(" 1e3 ")}, {" 1e3 "}, " 1e3 "},
     {"PasteBeyondDouble", "6000", {kTab, Paste("1E400")}, {"1E400"}, "1E400"},
     {"PasteBeyondExtended", "6000", {kTab, Paste("1E5000")}, {}, "6000"},
+    // Longer than Qt's usual cap of 32767 characters, and kept whole: 7000 behind the zeros.
+    {"PasteLongerThan32767Characters",
+     "6000",
+     {kTab, Paste(QString(40000, QLatin1Char('0')) + QStringLiteral("7000")), kTab},
+     {QString(40000, QLatin1Char('0')) + QStringLiteral("7000"), "7000"},
+     "7000"},
     // What comes back is the value the text read as before: "+7" reads as 7, "" as 50.
     {"PasteAfterTypedSign",
      "6000",
