@@ -138,11 +138,10 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     // The window's own colour, the system's button face, is hidden behind its panels.
     SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
     setFont(WindowFont());
-    // F1 does nothing: the window names a help context but no help file goes with it.
-    // Each edit lays out its empty text in the application's font while it is made, before it
-    // takes the window's; with the window's font standing in for those moments, Qt need not
-    // find and load the desktop's font before anything is shown in it. Qt's own boxes and menus
-    // are in the desktop's font again as soon as the window is built.
+    // Each edit lays out its text in the application's font while it is made, before it takes
+    // the window's; with the window's font standing in for those moments, Qt need not find and
+    // load the desktop's font before anything is shown in it. Qt's own boxes and menus are in
+    // the desktop's font again as soon as the window is built.
     const QFont desktopFont = QGuiApplication::font();
     QGuiApplication::setFont(WindowFont());
     BuildPanels();
@@ -150,6 +149,7 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     ApplyClassicStyle(this);
     // The defaults are in place before any event is connected: setting them refreshes nothing.
     ConnectEvents();
+    // F1 does nothing: the window names a help context but no help file goes with it.
 }
 
 void Tpformx11::BuildPanels() {
