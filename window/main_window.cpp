@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -371,6 +372,12 @@ void Tpformx11::FitSizeToState() {
 
 void Tpformx11::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ThemeChange) {
+        // Qt reads the desktop's font again on a theme change only for an application whose
+        // font was never set, and the window set it while it was built: the boxes follow the
+        // desktop's font here.
+        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
     if (event->type() == QEvent::WindowStateChange) {
         // A window that stood on screen at its fixed size keeps it when the window system makes
         // it fullscreen (a compositor's request): it is then shown centred on the screen. A

@@ -357,6 +357,19 @@ TEST_F(WindowTest, ABoxIsInTheDesktopsFontNotTheWindows) {
     EXPECT_EQ(described(QGuiApplication::font()), desktopFont);
 }
 
+TEST_F(WindowTest, AThemeChangeBringsTheBoxesTheDesktopsFontAgain) {
+    const auto described = [](const QFont& font) { return font.toString().toStdString(); };
+    const QFont desktopFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    Show();
+    // Stands for the font the desktop had before it changed.
+    QGuiApplication::setFont(WindowFont());
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(window_->windowHandle(), &themeChange);
+    const std::string applicationFont = described(QGuiApplication::font());
+    QGuiApplication::setFont(desktopFont);
+    EXPECT_EQ(applicationFont, described(desktopFont));
+}
+
 TEST_F(WindowTest, ABoxShowsTheTypedTextCharacterForCharacter) {
     using namespace std::string_literals;
     struct Case {
