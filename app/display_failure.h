@@ -28,8 +28,9 @@ struct DisplayRequest {
     QString waylandDisplayVariable;
 };
 
-// The line for a display that could not be reached, named as the user asked for it. The platform
-// is -platform's, else QT_QPA_PLATFORM's: a Wayland one names its display (WAYLAND_DISPLAY,
+// The line for a display that could not be reached, named as the user asked for it (an option by
+// its one-dash name, also when given as "--platform" or "--display"). The platform is
+// -platform's, else QT_QPA_PLATFORM's: a Wayland one names its display (WAYLAND_DISPLAY,
 // "wayland-0" when that is unset; Wayland takes no -display); any other that is not X11's is
 // named itself, as is one that is not installed; else -display, else DISPLAY, else
 // WAYLAND_DISPLAY.
