@@ -28,7 +28,9 @@ QCommandLineOption VersionOption() {
 
 // Qt's standard options: QGuiApplication's, those of its X11 platform and QApplication's.
 // QApplication takes them out of the arguments itself; they are known here only so that they
-// are not refused, and so that a value after one is not taken for an operand.
+// are not refused, and so that a value after one is not taken for an operand. Qt reads a value
+// as the next argument; after "=" ("-style=Fusion") only for those of kQtValueAfterEquals, and it
+// passes over any other option written that way as if it were not given.
 struct QtOption {
     const char* name;
     bool takesValue;
@@ -44,6 +46,7 @@ constexpr QtOption kQtOptions[] = {
     {"style", true},           {"stylesheet", true},
     {"widgetcount", false},    {"qmljsdebugger", true},
 };
+constexpr const char* kQtValueAfterEquals[] = {"style", "stylesheet", "qmljsdebugger"};
 
 // Every option the program accepts: its own first, then Qt's, hidden from the help.
 QList<QCommandLineOption> AcceptedOptions() {
@@ -75,11 +78,78 @@ QStringList OptionArguments(const QStringList& arguments) {
     return end < 0 ? options : options.first(end);
 }
 
+// An option as the command line gives it: "-platform" "xcb" -> {"-platform", "platform", "xcb",
+// false}; "--style=Fusion" -> {"--style", "style", "Fusion", true}.
+struct GivenOption {
+    QString written;  // up to any "="
+    QString name;
+    QString value;  // empty for a switch
+    bool joined;    // the value came after "="
+};
+
+// The options of a command line the parser has accepted, in their order, each with its value;
+// operands and values are passed over ("-qwindowtitle -platform=x" gives one option).
+QList<GivenOption> GivenOptions(const QList<QCommandLineOption>& options,
+                                const QStringList& arguments) {
+    QList<GivenOption> given;
+    const QStringList candidates = OptionArguments(arguments);
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QString& argument = candidates[i];
+        const QString name = OptionName(argument);
+        if (name.isEmpty()) {
+            continue;
+        }
+        const auto known = std::find_if(
+            options.begin(), options.end(),
+            [&](const QCommandLineOption& option) { return option.names().contains(name); });
+        const bool takesValue = known != options.end() && !known->valueName().isEmpty();
+        const qsizetype equals = argument.indexOf(u'=');
+        GivenOption option{
+            argument.left(equals < 0 ? argument.size() : equals), name, {}, equals >= 0};
+        if (option.joined) {
+            option.value = argument.mid(equals + 1);
+        } else if (takesValue && i + 1 < candidates.size()) {
+            option.value = candidates[++i];
+        }
+        given.append(option);
+    }
+    return given;
+}
+
+// Whether Qt takes this option's value after "=".
+bool TakesValueAfterEquals(const QString& name) {
+    return std::any_of(std::begin(kQtValueAfterEquals), std::end(kQtValueAfterEquals),
+                       [&](const char* qt) { return name == QLatin1String(qt); });
+}
+
+// The value Qt takes for an option: the last one given; null when it is not given.
+QString LastValue(const QList<GivenOption>& given, const QString& name) {
+    QString value;
+    for (const GivenOption& option : given) {
+        if (option.name == name) {
+            // An empty value is given too: Qt takes it all the same.
+            value = option.value.isNull() ? QStringLiteral("") : option.value;
+        }
+    }
+    return value;
+}
+
+// The answer to a command line, as yet without a display: {ShowHelp}, {Refuse, UnknownOption,
+// "-x"}.
+CommandLine Answer(CommandLineAction action, CommandLineFault fault = CommandLineFault::None,
+                   const QString& culprit = {}) {
+    CommandLine answer;
+    answer.action = action;
+    answer.fault = fault;
+    answer.culprit = culprit;
+    return answer;
+}
+
 // QCommandLineParser says what went wrong only in a sentence; the kind is found again here
 // from the arguments, so that it can be said in the window's language.
 CommandLine Refused(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
                     const QStringList& arguments) {
-    CommandLine refused{CommandLineAction::Refuse, CommandLineFault::UnknownOption, {}, false};
+    CommandLine refused = Answer(CommandLineAction::Refuse, CommandLineFault::UnknownOption);
     const QStringList candidates = OptionArguments(arguments);
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString unknown = parser.unknownOptionNames().first();
@@ -122,19 +192,32 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         return Refused(parser, options, arguments);
     }
+    const QList<GivenOption> given = GivenOptions(options, arguments);
+    // The parser has refused a value after "=" to a switch; one to an option that takes a value
+    // stands, but Qt would pass over the option.
+    for (const GivenOption& option : given) {
+        if (option.joined && !TakesValueAfterEquals(option.name)) {
+            return Answer(CommandLineAction::Refuse, CommandLineFault::ValueAfterEquals,
+                          option.written);
+        }
+    }
     if (!parser.positionalArguments().isEmpty()) {
-        return {CommandLineAction::Refuse, CommandLineFault::SurplusArgument,
-                parser.positionalArguments().first(), false};
+        return Answer(CommandLineAction::Refuse, CommandLineFault::SurplusArgument,
+                      parser.positionalArguments().first());
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        return {CommandLineAction::ShowHelp, CommandLineFault::None, {}, false};
+        return Answer(CommandLineAction::ShowHelp);
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        return {CommandLineAction::ShowVersion, CommandLineFault::None, {}, false};
+        return Answer(CommandLineAction::ShowVersion);
     }
-    const bool namesDisplay =
-        parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
-    return {CommandLineAction::StartWindow, CommandLineFault::None, {}, namesDisplay};
+    const QString platform = LastValue(given, QStringLiteral("platform"));
+    const QString display = LastValue(given, QStringLiteral("display"));
+    CommandLine start = Answer(CommandLineAction::StartWindow);
+    start.namesDisplay = !platform.isNull() || !display.isNull();
+    start.platform = platform;
+    start.display = display;
+    return start;
 }
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {
@@ -194,6 +277,10 @@ QString RefusalText(const CommandLine& commandLine) {
             break;
         case CommandLineFault::ValueMissing:
             problem = QStringLiteral("der Option „%1“ fehlt ihr Wert");
+            break;
+        case CommandLineFault::ValueAfterEquals:
+            problem = QStringLiteral(
+                "die Option „%1“ nimmt ihren Wert nach einem Leerzeichen, nicht nach „=“");
             break;
         case CommandLineFault::SurplusArgument:
             problem = QStringLiteral("überzähliges Argument „%1“");

@@ -1,7 +1,9 @@
 #pragma once
 // The command line, read before the application exists: the program's own options -h/--help and
 // -v/--version, which answer without a display, and Qt's standard options (-platform, -display,
-// -style, ...), which are accepted here and left in place for QApplication to take.
+// -style, ...), which are accepted here and left in place for QApplication to take. Qt takes an
+// option's value as the next argument ("-platform xcb"); after "=" only for -style, -stylesheet
+// and -qmljsdebugger, so any other option written with "=" is refused rather than lost.
 
 #include <QString>
 #include <QStringList>
@@ -11,21 +13,35 @@ namespace braess {
 enum class CommandLineAction { StartWindow, ShowHelp, ShowVersion, Refuse };
 
 // What is wrong with a refused command line.
-enum class CommandLineFault { None, UnknownOption, ValueNotAllowed, ValueMissing, SurplusArgument };
+enum class CommandLineFault {
+    None,
+    UnknownOption,
+    ValueNotAllowed,
+    ValueMissing,
+    ValueAfterEquals,  // "-platform=xcb": Qt would ignore the option
+    SurplusArgument
+};
 
 struct CommandLine {
     CommandLineAction action = CommandLineAction::StartWindow;
     CommandLineFault fault = CommandLineFault::None;
     QString culprit;  // the argument at fault as typed; a switch given a value: the switch
     bool namesDisplay = false;  // -platform or -display tells Qt where the window goes
+    // The values of -platform and -display for a window to start, the last one given as Qt takes
+    // it; null when the option is not given.
+    QString platform;
+    QString display;
 };
 
 // Reads the arguments, the program's name first. Help wins over version.
 //   {"braess"} -> StartWindow;  {"braess", "--version"} -> ShowVersion
-//   {"braess", "-platform", "offscreen"} -> StartWindow, namesDisplay
+//   {"braess", "-platform", "offscreen"} -> StartWindow, namesDisplay, platform "offscreen"
+//   {"braess", "--display", ":1"} -> StartWindow, namesDisplay, display ":1"
+//   {"braess", "-style=Fusion"} -> StartWindow
 //   {"braess", "--farbe"} -> Refuse, UnknownOption, culprit "--farbe"
 //   {"braess", "--help=ja"} -> Refuse, ValueNotAllowed, culprit "--help"
 //   {"braess", "-style"} -> Refuse, ValueMissing, culprit "-style"
+//   {"braess", "-platform=offscreen"} -> Refuse, ValueAfterEquals, culprit "-platform"
 //   {"braess", "karte"} -> Refuse, SurplusArgument, culprit "karte"
 CommandLine ReadCommandLine(const QStringList& arguments);
 // The same for main's arguments, before QApplication takes its own out of them.
@@ -41,6 +57,8 @@ QString VersionText();
 // Two lines for a refused command line: what is wrong, and where to find help.
 //   UnknownOption "--farbe" ->
 //   "braess: unbekannte Option „--farbe“\n„braess --help“ liefert weitere Informationen.\n"
+//   ValueAfterEquals "-platform" -> "braess: die Option „-platform“ nimmt ihren Wert nach einem
+//   Leerzeichen, nicht nach „=“\n„braess --help“ liefert weitere Informationen.\n"
 QString RefusalText(const CommandLine& commandLine);
 
 // Prints the answer to a command line that does not start the window and returns the exit code:

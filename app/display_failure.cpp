@@ -26,6 +26,8 @@ std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
+QString platformOption;  // as the command line gave them
+QString displayOption;
 
 const char* OrEmpty(const char* text) {
     return text != nullptr ? text : "";
@@ -70,13 +72,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg && IsPlatformFailure(message)) {
         // What Qt wrote before about its display only repeats this line in its own words.
         PlatformFailure failure;
+        DisplayRequest request;
         {
             const std::lock_guard<std::mutex> lock(heldMutex);
             failure = FailureOf(held);
+            request.platformOption = platformOption;
+            request.displayOption = displayOption;
         }
-        const QString line =
-            UnreachableDisplayLine(Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"),
-                                   Environment("QT_QPA_PLATFORM"), failure);
+        request.platformVariable = Environment("QT_QPA_PLATFORM");
+        request.displayVariable = Environment("DISPLAY");
+        request.waylandDisplayVariable = Environment("WAYLAND_DISPLAY");
+        const QString line = UnreachableDisplayLine(request, failure);
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         // Ends at once: Qt is half set up, and its abort would leave a core dump behind.
@@ -101,8 +107,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-QString UnreachableDisplayLine(const QString& display, const QString& waylandDisplay,
-                               const QString& platform, PlatformFailure failure) {
+QString UnreachableDisplayLine(const DisplayRequest& request, PlatformFailure failure) {
+    // -platform wins over QT_QPA_PLATFORM, and the line names the one that decided.
+    const bool platformGiven = !request.platformOption.isNull();
+    const QString platform = platformGiven ? request.platformOption : request.platformVariable;
+    const QString platformNamed = platformGiven
+                                      ? QStringLiteral("-platform %1").arg(platform)
+                                      : QStringLiteral("QT_QPA_PLATFORM=%1").arg(platform);
+    const QString& waylandDisplay = request.waylandDisplayVariable;
     QString reason;
     if (platform.startsWith(QLatin1String("wayland")) &&
         failure == PlatformFailure::DisplayUnreachable) {
@@ -110,20 +122,26 @@ QString UnreachableDisplayLine(const QString& display, const QString& waylandDis
         const QString tried =
             waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
         reason = QStringLiteral("WAYLAND_DISPLAY=%1 antwortet nicht").arg(tried);
-    } else if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) {
-        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
-    } else if (!display.isEmpty()) {
-        reason = QStringLiteral("DISPLAY=%1 antwortet nicht").arg(display);
+    } else if ((platformGiven || !platform.isEmpty()) &&
+               !platform.startsWith(QLatin1String("xcb"))) {
+        reason = QStringLiteral("%1 ließ sich nicht starten").arg(platformNamed);
+    } else if (!request.displayOption.isNull()) {
+        // Only X11's platform reads -display, in place of DISPLAY.
+        reason = QStringLiteral("-display %1 antwortet nicht").arg(request.displayOption);
+    } else if (!request.displayVariable.isEmpty()) {
+        reason = QStringLiteral("DISPLAY=%1 antwortet nicht").arg(request.displayVariable);
     } else if (!waylandDisplay.isEmpty()) {
         reason = QStringLiteral("WAYLAND_DISPLAY=%1 antwortet nicht").arg(waylandDisplay);
     } else {
-        reason = QStringLiteral("QT_QPA_PLATFORM=%1 ließ sich nicht starten").arg(platform);
+        reason = QStringLiteral("%1 ließ sich nicht starten").arg(platformNamed);
     }
     return QStringLiteral("braess: kein Bildschirm erreichbar (%1)").arg(reason);
 }
 
-DisplayFailure::DisplayFailure() {
+DisplayFailure::DisplayFailure(const QString& platform, const QString& display) {
     const std::lock_guard<std::mutex> lock(heldMutex);
+    platformOption = platform;
+    displayOption = display;
     holding = true;
     previousHandler = qInstallMessageHandler(HoldMessage);
 }

@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
-    braess::DisplayFailure displayFailure;  // a display that does not answer: one line, status 1
+    // A display that does not answer: one line, status 1.
+    braess::DisplayFailure displayFailure(commandLine.platform, commandLine.display);
     QApplication application(argc, argv);
     displayFailure.Reached();
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));

@@ -78,6 +78,8 @@ unknown option with a value|--farbe=rot|braess: unbekannte Option „--farbe=rot
 value given to help|--help=ja|braess: die Option „--help“ nimmt keinen Wert
 value given to a Qt switch|-reverse=ja|braess: die Option „-reverse“ nimmt keinen Wert
 Qt option without its value|-style|braess: der Option „-style“ fehlt ihr Wert
+Qt's platform after "="|-platform=offscreen|braess: die Option „-platform“ nimmt ihren Wert nach einem Leerzeichen, nicht nach „=“
+Qt's display after "=" and two dashes|--display=:1|braess: die Option „--display“ nimmt ihren Wert nach einem Leerzeichen, nicht nach „=“
 an operand|karte|braess: überzähliges Argument „karte“
 an operand after the end of options|-- --help|braess: überzähliges Argument „--help“
 CASES
@@ -86,6 +88,10 @@ CASES
 # and runs until it is stopped (timeout's 124), although no display variable is set.
 case="Qt's options pass"
 limit=5 run -platform offscreen -style Fusion -reverse -qwindowgeometry 300x200+0+0
+[[ $status -eq 124 ]] || bad "expected the program to keep running"
+# The three Qt takes after "=" as well.
+case="Qt's options with their value after \"=\""
+limit=5 run -platform offscreen -style=Fusion -stylesheet=/nonexistent.qss
 [[ $status -eq 124 ]] || bad "expected the program to keep running"
 
 # Without any display named, the program still ends with its one line about the display.

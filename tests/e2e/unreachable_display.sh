@@ -2,19 +2,27 @@
 # With DISPLAY naming an X server that does not answer, the program says so in one line and ends
 # with a failure status, instead of Qt's abort and core dump. Two such displays: a local display
 # number without a server, and the same number over TCP on this machine; and a Qt platform asked
-# for that cannot start (Wayland without a compositor, or without its plugin).
+# for that cannot start (Wayland without a compositor, or without its plugin). Qt's options
+# -display and -platform win over the variables, and the line names them as given.
 #   unreachable_display.sh <braess>
 set -uo pipefail
 braess=$1
 
-# Runs the program in the environment given and checks its one line and its status.
-#   check LINE VARIABLE=VALUE...
+# Runs the program in the environment given, with the arguments after "--", and checks its one
+# line and its status.
+#   check LINE VARIABLE=VALUE... [-- ARGUMENT...]
 check() {
-    local line=$1 output status
+    local line=$1 output status variables=() arguments=()
     shift
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$braess" 2>&1)
+    while (($#)) && [[ $1 != -- ]]; do
+        variables+=("$1")
+        shift
+    done
+    (($#)) && shift && arguments=("$@")
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" \
+        timeout 20 "$braess" "${arguments[@]}" 2>&1)
     status=$?
-    echo "$*: status $status: $output"
+    echo "${variables[*]} braess ${arguments[*]}: status $status: $output"
     # 1: the program's own failure status; Qt's abort would be 134, a hang 124.
     [[ $status -eq 1 ]] || { echo "expected status 1"; return 1; }
     [[ $output == "braess: kein Bildschirm erreichbar ($line)" ]] || {
@@ -41,4 +49,9 @@ check "$wayland_line" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="braess-test-$free
 # Without WAYLAND_DISPLAY a Wayland client tries wayland-0, and the line names it.
 [[ $wayland_line == WAYLAND_DISPLAY=* ]] && wayland_line="WAYLAND_DISPLAY=wayland-0 antwortet nicht"
 check "$wayland_line" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent || failed=1
+# -display in place of DISPLAY, which names another display that does not answer either.
+check "-display :$free antwortet nicht" DISPLAY="127.0.0.1:$free" -- -display ":$free" ||
+    failed=1
+# A platform that does not exist, asked for on the command line: Qt looks no further.
+check "-platform nosuch ließ sich nicht starten" DISPLAY=":$free" -- -platform nosuch || failed=1
 exit $failed
