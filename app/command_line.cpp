@@ -78,6 +78,14 @@ QStringList OptionArguments(const QStringList& arguments) {
     return end < 0 ? options : options.first(end);
 }
 
+// The accepted option of that name ("platform", "h"); nullptr for an unknown name.
+const QCommandLineOption* Accepted(const QList<QCommandLineOption>& options, const QString& name) {
+    const auto known = std::find_if(
+        options.begin(), options.end(),
+        [&](const QCommandLineOption& option) { return option.names().contains(name); });
+    return known != options.end() ? &*known : nullptr;
+}
+
 // An option as the command line gives it: "-platform" "xcb" -> {"-platform", "platform", "xcb",
 // false}; "--style=Fusion" -> {"--style", "style", "Fusion", true}.
 struct GivenOption {
@@ -99,10 +107,8 @@ QList<GivenOption> GivenOptions(const QList<QCommandLineOption>& options,
         if (name.isEmpty()) {
             continue;
         }
-        const auto known = std::find_if(
-            options.begin(), options.end(),
-            [&](const QCommandLineOption& option) { return option.names().contains(name); });
-        const bool takesValue = known != options.end() && !known->valueName().isEmpty();
+        const QCommandLineOption* known = Accepted(options, name);
+        const bool takesValue = known != nullptr && !known->valueName().isEmpty();
         const qsizetype equals = argument.indexOf(u'=');
         GivenOption option{
             argument.left(equals < 0 ? argument.size() : equals), name, {}, equals >= 0};
@@ -168,12 +174,11 @@ CommandLine Refused(const QCommandLineParser& parser, const QList<QCommandLineOp
         if (!argument.contains(u'=')) {
             continue;
         }
-        for (const QCommandLineOption& option : options) {
-            if (option.valueName().isEmpty() && option.names().contains(OptionName(argument))) {
-                refused.fault = CommandLineFault::ValueNotAllowed;
-                refused.culprit = argument.section(u'=', 0, 0);
-                return refused;
-            }
+        const QCommandLineOption* known = Accepted(options, OptionName(argument));
+        if (known != nullptr && known->valueName().isEmpty()) {
+            refused.fault = CommandLineFault::ValueNotAllowed;
+            refused.culprit = argument.section(u'=', 0, 0);
+            return refused;
         }
     }
     refused.fault = CommandLineFault::ValueMissing;
@@ -211,12 +216,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("version"))) {
         return Answer(CommandLineAction::ShowVersion);
     }
-    const QString platform = LastValue(given, QStringLiteral("platform"));
-    const QString display = LastValue(given, QStringLiteral("display"));
     CommandLine start = Answer(CommandLineAction::StartWindow);
-    start.namesDisplay = !platform.isNull() || !display.isNull();
-    start.platform = platform;
-    start.display = display;
+    start.platform = LastValue(given, QStringLiteral("platform"));
+    start.display = LastValue(given, QStringLiteral("display"));
     return start;
 }
 

@@ -26,17 +26,19 @@ struct CommandLine {
     CommandLineAction action = CommandLineAction::StartWindow;
     CommandLineFault fault = CommandLineFault::None;
     QString culprit;  // the argument at fault as typed; a switch given a value: the switch
-    bool namesDisplay = false;  // -platform or -display tells Qt where the window goes
     // The values of -platform and -display for a window to start, the last one given as Qt takes
     // it; null when the option is not given.
     QString platform;
     QString display;
+
+    // -platform or -display tells Qt where the window goes.
+    bool NamesDisplay() const { return !platform.isNull() || !display.isNull(); }
 };
 
 // Reads the arguments, the program's name first. Help wins over version.
 //   {"braess"} -> StartWindow;  {"braess", "--version"} -> ShowVersion
-//   {"braess", "-platform", "offscreen"} -> StartWindow, namesDisplay, platform "offscreen"
-//   {"braess", "--display", ":1"} -> StartWindow, namesDisplay, display ":1"
+//   {"braess", "-platform", "offscreen"} -> StartWindow, NamesDisplay, platform "offscreen"
+//   {"braess", "--display", ":1"} -> StartWindow, NamesDisplay, display ":1"
 //   {"braess", "-style=Fusion"} -> StartWindow
 //   {"braess", "--farbe"} -> Refuse, UnknownOption, culprit "--farbe"
 //   {"braess", "--help=ja"} -> Refuse, ValueNotAllowed, culprit "--help"

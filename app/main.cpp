@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.action != braess::CommandLineAction::StartWindow) {
         return braess::AnswerCommandLine(commandLine);
     }
-    if (!commandLine.namesDisplay && !DisplayNamed()) {
+    if (!commandLine.NamesDisplay() && !DisplayNamed()) {
         std::fputs(
             "braess: kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)\n",
             stderr);

@@ -43,7 +43,7 @@ TEST_P(ReadingCommandLine, GivesTheActionAndWhatIsWrong) {
     EXPECT_EQ(read.platform.toStdString(), c.platform == nullptr ? "" : c.platform);
     EXPECT_EQ(read.display.isNull(), c.display == nullptr);
     EXPECT_EQ(read.display.toStdString(), c.display == nullptr ? "" : c.display);
-    EXPECT_EQ(read.namesDisplay, c.platform != nullptr || c.display != nullptr);
+    EXPECT_EQ(read.NamesDisplay(), c.platform != nullptr || c.display != nullptr);
 }
 
 constexpr auto kStart = CommandLineAction::StartWindow;
