@@ -18,20 +18,16 @@ constexpr int kRefusedExitCode = 2;
 // exists, and that needs the display; they are known here so that they are not refused and a
 // value after one is not taken for an operand. Qt reads a value as the next argument, after "="
 // only for those of kQtValueAfterEquals, and passes over any other option written that way.
-const QStringList kQtOptionsWithValue = {
-    QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("title"),
-    QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
-    QStringLiteral("session"),      QStringLiteral("display"),
-    QStringLiteral("name"),         QStringLiteral("style"),
-    QStringLiteral("stylesheet"),   QStringLiteral("qmljsdebugger"),
-};
-const QStringList kQtValueAfterEquals = {
-    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger")};
-// The switches: Qt's two and the program's own.
-const QStringList kQtSwitches = {QStringLiteral("reverse"), QStringLiteral("widgetcount")};
+const QStringList kQtOptionsWithValue =
+    QStringLiteral(
+        "platform platformpluginpath platformtheme plugin qwindowgeometry geometry "
+        "qwindowtitle title qwindowicon icon session display name style stylesheet "
+        "qmljsdebugger")
+        .split(u' ');
+const QStringList kQtValueAfterEquals =
+    QStringLiteral("style stylesheet qmljsdebugger").split(u' ');
+// Qt's two switches.
+const QStringList kQtSwitches = QStringLiteral("reverse widgetcount").split(u' ');
 const QStringList kHelpNames = {QStringLiteral("h"), QStringLiteral("help")};
 const QStringList kVersionNames = {QStringLiteral("v"), QStringLiteral("version")};
 

@@ -71,10 +71,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     } else {
         // Qt's one fatal message while the application starts: no platform could start. What
         // Qt wrote before about its display only repeats this line in its own words.
-        const DisplayRequest request{platformOption, displayOption,
-                                     qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                     qEnvironmentVariable("DISPLAY"),
-                                     qEnvironmentVariable("WAYLAND_DISPLAY")};
+        const DisplayRequest request{
+            platformOption, displayOption, qEnvironmentVariable("QT_QPA_PLATFORM"),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
         const QString line = UnreachableDisplayLine(request, FailureOf(held));
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);

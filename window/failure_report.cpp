@@ -1,9 +1,9 @@
 #include "window/failure_report.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
-#include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
 
