@@ -12,7 +12,7 @@ namespace braess {
 
 enum class CommandLineAction { StartWindow, ShowHelp, ShowVersion, Refuse };
 
-// What is wrong with a refused command line.
+// What is wrong with a refused command line; of several faults the first listed here is named.
 enum class CommandLineFault {
     None,
     UnknownOption,

@@ -33,24 +33,16 @@ const char* OrEmpty(const char* text) {
     return text != nullptr ? text : "";
 }
 
-// Qt's message when no platform plugin could connect to its display.
-bool IsPlatformFailure(const QString& message) {
-    return message.contains(QLatin1String("platform plugin"), Qt::CaseInsensitive);
-}
-
-// Qt names a platform it asked for that is not installed ("Could not find the Qt platform plugin
-// \"wayland\""); one that is installed but found no display it names otherwise.
+// Qt gives up on its platform with its one fatal message while the application starts; before
+// it, in its plugin-loading category, Qt warns of a platform asked for that is not installed and
+// only informs of one that is installed but found no display.
 PlatformFailure FailureOf(const std::vector<HeldMessage>& messages) {
     for (const HeldMessage& message : messages) {
-        if (message.text.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+        if (message.type == QtWarningMsg && message.category == "qt.qpa.plugin") {
             return PlatformFailure::PluginMissing;
         }
     }
     return PlatformFailure::DisplayUnreachable;
-}
-
-QString Environment(const char* name) {
-    return qEnvironmentVariable(name);
 }
 
 // Writes a message through the handler that was in place before.
@@ -69,40 +61,25 @@ void PassOn(const HeldMessage& message) {
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg && IsPlatformFailure(message)) {
-        // What Qt wrote before about its display only repeats this line in its own words.
-        PlatformFailure failure;
-        DisplayRequest request;
-        {
-            const std::lock_guard<std::mutex> lock(heldMutex);
-            failure = FailureOf(held);
-            request.platformOption = platformOption;
-            request.displayOption = displayOption;
-        }
-        request.platformVariable = Environment("QT_QPA_PLATFORM");
-        request.displayVariable = Environment("DISPLAY");
-        request.waylandDisplayVariable = Environment("WAYLAND_DISPLAY");
-        const QString line = UnreachableDisplayLine(request, failure);
+    std::unique_lock<std::mutex> lock(heldMutex);
+    if (!holding) {  // a message from another thread just after the display answered
+        lock.unlock();
+        PassOn(type, context, message);
+    } else if (type != QtFatalMsg) {
+        held.push_back({type, OrEmpty(context.file), context.line, OrEmpty(context.function),
+                        OrEmpty(context.category), message});
+    } else {
+        // Qt's one fatal message while the application starts: no platform could start. What
+        // Qt wrote before about its display only repeats this line in its own words.
+        const DisplayRequest request{
+            platformOption, displayOption, qEnvironmentVariable("QT_QPA_PLATFORM"),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
+        const QString line = UnreachableDisplayLine(request, FailureOf(held));
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         // Ends at once: Qt is half set up, and its abort would leave a core dump behind.
         std::_Exit(EXIT_FAILURE);
     }
-    std::vector<HeldMessage> earlier;
-    {
-        const std::lock_guard<std::mutex> lock(heldMutex);
-        if (holding && type != QtFatalMsg) {
-            held.push_back({type, OrEmpty(context.file), context.line, OrEmpty(context.function),
-                            OrEmpty(context.category), message});
-            return;
-        }
-        earlier.swap(held);
-    }
-    // Any other fatal message is Qt's own: what was held, then the message, as Qt writes them.
-    for (const HeldMessage& heldMessage : earlier) {
-        PassOn(heldMessage);
-    }
-    PassOn(type, context, message);
 }
 
 }  // namespace

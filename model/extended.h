@@ -54,9 +54,6 @@ inline bool IsFinite(long double x) {
 inline double ToDouble(long double x) {
     return static_cast<double>(x);
 }
-inline long double ToLongDouble(long double x) {
-    return x;
-}
 // std::to_chars(first, last, x, std::chars_format::scientific, precision):
 // 2750.5 with precision 17 -> "2.75050000000000000e+03".
 inline std::to_chars_result ToCharsScientific(char* first, char* last, long double x,
@@ -136,9 +133,6 @@ bool IsInf(SoftExtended x);
 bool IsFinite(SoftExtended x);
 inline double ToDouble(SoftExtended x) {
     return static_cast<double>(x);
-}
-inline long double ToLongDouble(SoftExtended x) {
-    return static_cast<long double>(x);
 }
 
 // A decimal exponent read digit by digit, held at kExponentClamp: far beyond any exponent that

@@ -1,13 +1,11 @@
 #include "window/failure_report.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace braess {
 
@@ -34,52 +32,15 @@ int TallestText(QSize available) {
     return available.height() / 2;
 }
 
-// The lines of the text laid out at the given width in the given way of wrapping.
-template <typename EachLine>
-void LayOut(const QString& text, const QFont& font, int width, QTextOption::WrapMode wrap,
-            EachLine eachLine) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        eachLine(line);
-    }
-    layout.endLayout();
-}
-
 // Whether the box shows the whole text within the screen: no word of it is wider than the box's
-// text can become, so none is cut at its edge, and wrapped at the narrowest width, at blanks
-// where it can and anywhere where it must, it is no higher than the most a text may take.
-bool FitsTheScreen(const QString& text, const QFont& font, QSize available) {
+// text can become, so none is cut at its edge, and wrapped at the narrowest width it is no
+// higher than the most a text may take.
+bool FitsTheScreen(const QString& text, const QFontMetrics& metrics, QSize available) {
     const int widest = WidestTextWidth(available);
-    bool wordsFit = true;
-    LayOut(text, font, widest, QTextOption::WordWrap, [&](const QTextLine& line) {
-        wordsFit = wordsFit && line.naturalTextWidth() <= widest;
-    });
-    if (!wordsFit) {
-        return false;
-    }
-    qreal height = 0;
-    LayOut(text, font, NarrowestTextWidth(available), QTextOption::WrapAtWordBoundaryOrAnywhere,
-           [&](const QTextLine& line) { height += line.height(); });
-    return height <= TallestText(available);
-}
-
-// The text with only `kept` of its characters, half from its start and half from its end, and
-// "…" between them; a surrogate pair is never split.
-QString ShortenedInTheMiddle(const QString& text, qsizetype kept) {
-    qsizetype head = (kept + 1) / 2;
-    qsizetype tail = kept - head;
-    if (head > 0 && head < text.size() && text[head - 1].isHighSurrogate()) {
-        --head;
-    }
-    if (tail > 0 && tail < text.size() && text[text.size() - tail].isLowSurrogate()) {
-        --tail;
-    }
-    return text.left(head) + u'…' + text.right(tail);
+    const int narrowest = NarrowestTextWidth(available);
+    return metrics.boundingRect(QRect(0, 0, widest, 0), Qt::TextWordWrap, text).width() <= widest &&
+           metrics.boundingRect(QRect(0, 0, narrowest, 0), Qt::TextWordWrap, text).height() <=
+               TallestText(available);
 }
 
 QString BoxTextQuoting(const Failure& failure, const QString& quoted) {
@@ -102,24 +63,22 @@ QString FailureText(const Failure& failure) {
 
 QString FittedFailureBoxText(const Failure& failure, const QFont& font, QSize available) {
     const QString whole = FailureBoxText(FailureText(failure));
-    const auto fits = [&](const QString& text) { return FitsTheScreen(text, font, available); };
-    if (fits(whole)) {
+    const QFontMetrics metrics(font);
+    if (FitsTheScreen(whole, metrics, available)) {
         return whole;
     }
-    // The most characters of the quoted text that still fit, found by halving: the text grows
-    // with every character kept.
+    // The quoted text shortened in its middle to a quarter of the lines the box may show; where a
+    // word of it is still too wide, or the words wrap into too many lines, to one line.
     const QString quoted = QString::fromStdString(failure.text());
-    qsizetype fitting = 0;
-    qsizetype tooMany = quoted.size();
-    while (tooMany - fitting > 1) {
-        const qsizetype middle = fitting + (tooMany - fitting) / 2;
-        if (fits(BoxTextQuoting(failure, ShortenedInTheMiddle(quoted, middle)))) {
-            fitting = middle;
-        } else {
-            tooMany = middle;
-        }
+    const int quotes = metrics.horizontalAdvance(QStringLiteral("''"));
+    const int line = WidestTextWidth(available) - quotes;
+    const int lines = TallestText(available) / metrics.lineSpacing() / 4;
+    const QString shortened =
+        BoxTextQuoting(failure, metrics.elidedText(quoted, Qt::ElideMiddle, lines * line));
+    if (FitsTheScreen(shortened, metrics, available)) {
+        return shortened;
     }
-    return BoxTextQuoting(failure, ShortenedInTheMiddle(quoted, fitting));
+    return BoxTextQuoting(failure, metrics.elidedText(quoted, Qt::ElideMiddle, line));
 }
 
 void ShowFailureBox(QWidget* parent, const Failure& failure) {

@@ -22,11 +22,12 @@ QString FailureBoxText(const QString& message);
 QString FailureText(const Failure& failure);
 
 // The box's text for a failure on a screen whose available area has the given size, written in
-// the given font: FailureBoxText of its message when that, wrapped at the box's narrowest text
-// width, takes at most half the screen's height; otherwise the text the message quotes is
-// shortened in its middle, around a "…", as little as that needs. "'abc' ist kein gültiger
-// Gleitkommawert." stays; 10000 digits on a 1280 x 1024 screen give about 1600 of them:
-// "'12345…67890' ist kein gültiger Gleitkommawert."
+// the given font: FailureBoxText of its message when no word of it is wider than the box can
+// become and, wrapped at the box's narrowest text width, it takes at most half the screen's
+// height; otherwise the text the message quotes is shortened in its middle around a "…"
+// (QFontMetrics::elidedText), to a quarter of the lines the box may show, or to one line where
+// that does not fit either. "'abc' ist kein gültiger Gleitkommawert." stays; 10000 digits on a
+// 1280 x 1024 screen give one line of them: "'0123…6789' ist kein gültiger Gleitkommawert."
 QString FittedFailureBoxText(const Failure& failure, const QFont& font, QSize available);
 
 // Shows the box and returns when it is closed; its text is plain text, shown character for

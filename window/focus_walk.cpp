@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "window/key_kinds.h"
+
 namespace braess {
 
 Walk WalkOf(const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!IsPlainKey(key)) {
         return Walk::None;
     }
     switch (key.key()) {

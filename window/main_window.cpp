@@ -23,6 +23,7 @@
 #include "window/classic_look.h"
 #include "window/focus_walk.h"
 #include "window/input_reading.h"
+#include "window/key_kinds.h"
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
@@ -118,10 +119,6 @@ constexpr FunctionRow kFunctionRows[] = {
 };
 constexpr int kSlopeLeft = 68;
 constexpr int kConstantLeft = 152;
-
-bool IsEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -290,7 +287,6 @@ void Tpformx11::ConnectDriverChanges() {
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         const Walk walk = WalkOf(*key);
         if (walk != Walk::None && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->hasFocus()) {
@@ -302,7 +298,8 @@ bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // Return and Enter click the focused push button, as Space does; a held key clicks once.
-        if (plain && IsEnterKey(key->key()) && watched == calculate_ && calculate_->hasFocus()) {
+        if (IsPlainKey(*key) && IsEnterKey(*key) && watched == calculate_ &&
+            calculate_->hasFocus()) {
             if (!key->isAutoRepeat()) {
                 calculate_->click();
             }

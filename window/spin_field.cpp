@@ -18,6 +18,7 @@
 #include <string>
 
 #include "window/input_reading.h"
+#include "window/key_kinds.h"
 #include "window/spin_value.h"
 
 namespace braess {
@@ -51,10 +52,6 @@ bool TypesRefusedText(const QKeyEvent& event) {
                         [](uint c) { return IsCountCharacter(static_cast<char32_t>(c)); });
 }
 
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 }  // namespace
 
 // The edit inside the field. It hands the keys, pastes and focus changes that the field rules
@@ -73,9 +70,8 @@ class SpinLineEdit final : public QLineEdit {
         if (event->type() == QEvent::ShortcutOverride) {
             // Enter and the arrows belong to the field, even if the window has shortcuts on them.
             auto* key = static_cast<QKeyEvent*>(event);
-            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-            if (plain &&
-                (IsEnter(key->key()) || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            if (IsPlainKey(*key) &&
+                (IsEnterKey(*key) || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
                 event->accept();
                 return true;
             }
@@ -88,7 +84,7 @@ class SpinLineEdit final : public QLineEdit {
             field_->pasteChecked([&] { QLineEdit::keyPressEvent(event); });
             return;
         }
-        if (IsEnter(event->key())) {
+        if (IsEnterKey(*event)) {
             event->accept();  // nothing happens, and no default button hears of it
             return;
         }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "window/key_kinds.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 #include "window_fixture.h"
@@ -37,6 +38,38 @@ QStringList Names(std::initializer_list<const char*> names) {
         list << QString::fromLatin1(name);
     }
     return list;
+}
+
+// Which presses are Return or Enter, and which count as made without modifiers: the window's
+// controls ask these two questions of every key they handle themselves.
+TEST(KeyKinds, ReturnAndEnterAreEnterKeysAndOnlyTheKeypadFlagLeavesAKeyPlain) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool enter;
+        bool plain;
+    } cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true, true},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, true, true},
+        {"Enter without the keypad flag", Qt::Key_Enter, Qt::NoModifier, true, true},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, true, false},
+        {"Ctrl+Enter on the keypad", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, true,
+         false},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier, true, false},
+        {"Meta+Return", Qt::Key_Return, Qt::MetaModifier, true, false},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false, true},
+        {"Right on the keypad", Qt::Key_Right, Qt::KeypadModifier, false, true},
+        {"Shift+Right on the keypad", Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier, false,
+         false},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(IsEnterKey(key), c.enter);
+        EXPECT_EQ(IsPlainKey(key), c.plain);
+    }
 }
 
 class Keyboard : public ShownWindow {
