@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application_title.h"
 #include "app/command_line.h"
 #include "app/display_failure.h"
+#include "app/german_qt_texts.h"
 #include "app/window_icons.h"
-#include "window/application_title.h"
-#include "window/german_qt_texts.h"
 #include "window/main_window.h"
 
 namespace {

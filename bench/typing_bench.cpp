@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "window/application_title.h"
+#include "app/application_title.h"
 #include "window/main_window.h"
 
 namespace {

@@ -247,8 +247,4 @@ void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
     GdiTextOut(canvas, x, y, GdiLayOutText(canvas, text));
 }
 
-int GdiTextWidth(const GdiCanvas& canvas, const QString& text) {
-    return GdiLayOutText(canvas, text).width;
-}
-
 }  // namespace braess

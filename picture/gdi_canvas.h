@@ -99,7 +99,4 @@ void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text);
 // Lays the text out and writes it.
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text);
 
-// The width of text in pixels in the canvas's font.
-int GdiTextWidth(const GdiCanvas& canvas, const QString& text);
-
 }  // namespace braess

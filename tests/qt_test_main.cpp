@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "window/application_title.h"
+#include "app/application_title.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -27,6 +27,11 @@ namespace {
 
 constexpr int kFrame = 2;  // the classic sunken frame: two lines on every side
 
+// A held button's second step comes this long after the press, and every further one this
+// long after the one before.
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -196,11 +201,6 @@ void SpinField::setSingleStep(int step) {
     step_ = step;
 }
 
-void SpinField::setRepeatIntervals(int firstDelayMs, int repeatMs) {
-    firstDelayMs_ = firstDelayMs;
-    repeatMs_ = repeatMs;
-}
-
 QRect SpinField::buttonRect() const {
     const int side = std::max(0, height() - 3);
     return QRect(width() - kFrame - side, kFrame, side, side);
@@ -264,8 +264,8 @@ void SpinField::repeat() {
         stopRepeating();
         return;
     }
-    if (repeatTimer_->interval() != repeatMs_) {
-        repeatTimer_->start(repeatMs_);
+    if (repeatTimer_->interval() != kRepeatMs) {
+        repeatTimer_->start(kRepeatMs);
     }
     stepBy(held_ == Held::Up ? 1 : -1);
 }
@@ -297,7 +297,7 @@ void SpinField::mousePressEvent(QMouseEvent* event) {
     }
     stepBy(held_ == Held::Up ? 1 : -1);
     if (held_ != Held::None) {  // still held: the step's change may have taken the focus away
-        repeatTimer_->start(firstDelayMs_);
+        repeatTimer_->start(kFirstRepeatMs);
     }
 }
 

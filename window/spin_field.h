@@ -19,6 +19,8 @@ class SpinLineEdit;
 //   nothing and goes to no default button;
 // - the button and the Up/Down keys add or subtract the step to the value the text reads as
 //   and write the result brought into range ("7" Up -> "57", "" Up -> "100");
+// - a held button steps at the press, again 400 ms later and then every 100 ms until it is
+//   released, the focus leaves the field or the field is hidden;
 // - leaving the field rewrites its text as its value brought into range ("+7000" -> "7000",
 //   "7" -> "50", "" -> "50");
 // - a paste that leaves no number in the locale notation writes back the value from before it;
@@ -44,12 +46,6 @@ class SpinField : public QWidget {
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
     int singleStep() const { return step_; }
-
-    // The button's first repeat comes firstDelayMs after the press, the following ones every
-    // repeatMs (400 and 100 unless set).
-    void setRepeatIntervals(int firstDelayMs, int repeatMs);
-    // The timer that repeats a held press; active only while the button is held.
-    QTimer* repeatTimer() const { return repeatTimer_; }
 
     // The spin button: square, as high as the field less 3 pixels, at the right end inside the
     // frame. 73 x 22 -> (52, 2) 19 x 19.
@@ -86,12 +82,10 @@ class SpinField : public QWidget {
     void layoutEdit();
 
     SpinLineEdit* edit_;
-    QTimer* repeatTimer_;
+    QTimer* repeatTimer_;  // runs only while the button is held
     int minimum_ = kFewestDrivers;
     int maximum_ = kMostDrivers;
     int step_ = kDriverStep;
-    int firstDelayMs_ = 400;
-    int repeatMs_ = 100;
     Held held_ = Held::None;
     bool stepping_ = false;
     bool pasting_ = false;

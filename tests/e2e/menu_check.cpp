@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/german_qt_texts.h"
 #include "tests/support/differing_pixels.h"
-#include "window/german_qt_texts.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 

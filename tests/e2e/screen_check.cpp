@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/e2e/picture_on_screen.h"
+#include "tests/support/differing_pixels.h"
 #include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
 
@@ -28,17 +29,11 @@ QRgb At(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
-// Pixels of the rectangle (inclusive bounds) that are not of the colour.
-int OtherThan(const QImage& image, const QRect& rect, QRgb colour) {
-    int other = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (At(image, x, y) != (colour & 0xFFFFFF)) {
-                ++other;
-            }
-        }
-    }
-    return other;
+// Pixels of the rectangle that are not of the colour.
+long long OtherThan(const QImage& image, const QRect& rect, QRgb colour) {
+    QImage uniform(image.size(), QImage::Format_RGB32);
+    uniform.fill(colour);
+    return braess::test::DifferingPixels(image, uniform, rect);
 }
 
 // The pixels of a rectangle's one-pixel outline.

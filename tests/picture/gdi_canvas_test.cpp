@@ -396,14 +396,14 @@ TEST(GdiTextWidthTest, IsTheFontsHorizontalAdvance) {
             SCOPED_TRACE(text);
             const QString string = QString::fromUtf8(text);
             const int expected = painter.fontMetrics().horizontalAdvance(string);
-            EXPECT_EQ(GdiTextWidth(canvas, string), expected);
             EXPECT_EQ(GdiLayOutText(canvas, string).width, expected);
         }
         QString ascii;  // every printable ASCII character, space to tilde
         for (char16_t c = 0x20; c < 0x7F; ++c) {
             ascii.append(QChar(c));
         }
-        EXPECT_EQ(GdiTextWidth(canvas, ascii), painter.fontMetrics().horizontalAdvance(ascii));
+        EXPECT_EQ(GdiLayOutText(canvas, ascii).width,
+                  painter.fontMetrics().horizontalAdvance(ascii));
     }
 }
 
@@ -418,7 +418,7 @@ TEST(GdiTextWidthTest, IsInTheFontTheCanvasWasMadeWith) {
     larger.setPixelSize(32);
     painter.setFont(larger);
     ASSERT_NE(painter.fontMetrics().horizontalAdvance(QStringLiteral("auf ABD = 2750")), expected);
-    EXPECT_EQ(GdiTextWidth(canvas, QStringLiteral("auf ABD = 2750")), expected);
+    EXPECT_EQ(GdiLayOutText(canvas, QStringLiteral("auf ABD = 2750")).width, expected);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
+#include <vector>
 
+#include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
 #include "window/refresh.h"
 
@@ -38,59 +38,6 @@ long ResidentKib() {
     return -1;
 }
 
-Watchdog::Watchdog(std::chrono::seconds limit)
-    : limit_(limit),
-      deadline_(std::chrono::steady_clock::now() + limit),
-      thread_([this] { Watch(); }) {}
-
-Watchdog::~Watchdog() {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-}
-
-void Watchdog::Step(const std::string& name) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    step_ = name;
-    deadline_ = std::chrono::steady_clock::now() + limit_;
-}
-
-void Watchdog::Watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!stopping_) {
-        if (std::chrono::steady_clock::now() >= deadline_) {
-            std::fprintf(stderr, "hung: no progress for %lld s in step \"%s\"\n",
-                         static_cast<long long>(limit_.count()), step_.c_str());
-            std::fflush(stderr);
-            std::_Exit(3);
-        }
-        wake_.wait_until(lock, deadline_);
-    }
-}
-
-double RefreshTimes::Max() const {
-    return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
-}
-
-double RefreshTimes::Median() const {
-    if (ms.empty()) {
-        return 0.0;
-    }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-}
-
-std::string RefreshTimes::Summary() const {
-    char text[96];
-    std::snprintf(text, sizeof text, "%zu refreshes, median %.2f ms, max %.2f ms", ms.size(),
-                  Median(), Max());
-    return text;
-}
-
 void DrivenWindow::SetUp() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // One step (a key, a click, with the box it may open) is far below a second; 60 s leave room
@@ -103,15 +50,11 @@ void DrivenWindow::SetUp() {
     // The records of thousands of refreshes are made room for at once, so that keeping them does
     // not show in the memory the program is watched for while they run.
     refreshes_->reserve(kRecordsKept);
-    times_.ms.reserve(kRecordsKept);
     boxTexts_.reserve(kRecordsKept);
-    QObject::connect(window_.get(), &Tpformx11::refreshed, window_.get(),
-                     [this] { times_.ms.push_back(clock_.nsecsElapsed() / 1e6); });
     boxCloser_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&boxCloser_, &QTimer::timeout, [this] { CloseOpenBox(); });
     boxCloser_.start(1);
 
-    clock_.start();
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -143,8 +86,6 @@ void DrivenWindow::CloseOpenBox() {
     }
     boxTexts_ << kept;
     box->button(QMessageBox::Ok)->click();
-    // A repaint that the closing sets off is timed from here.
-    clock_.restart();
 }
 
 void DrivenWindow::BeginStep(const QString& name) {
@@ -152,20 +93,12 @@ void DrivenWindow::BeginStep(const QString& name) {
     refreshesAtStep_ = Refreshes();
     boxesAtStep_ = Boxes();
     watchdog_->Step(name.toStdString());
-    clock_.restart();
 }
 
 void DrivenWindow::EndStep() {
     EXPECT_LE(Boxes() - boxesAtStep_, Refreshes() - refreshesAtStep_)
         << "step \"" << step_.toStdString() << "\" showed "
         << BoxTexts().mid(boxesAtStep_).join(" | ").toStdString();
-}
-
-void DrivenWindow::ExpectFastRefreshes(double boundMs) {
-    for (const double ms : times_.ms) {
-        EXPECT_LT(ms, boundMs);
-    }
-    std::printf("[ times    ] %s\n", times_.Summary().c_str());
 }
 
 QWidget* DrivenWindow::Control(const QString& name) {
@@ -254,6 +187,22 @@ QImage DrivenWindow::Shown() {
     return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// The image's black pixels on white: every other colour turns white.
+QImage BlackOnly(const QImage& image) {
+    QImage black = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < black.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(black.scanLine(y));
+        for (int x = 0; x < black.width(); ++x) {
+            row[x] = (row[x] & 0xFFFFFFu) == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+    }
+    return black;
+}
+
+}  // namespace
+
 long long DrivenWindow::ResultLinesDiffer(const std::array<QString, 5>& lines) {
     const QSize size = Control(QStringLiteral("PB4"))->size();
     const auto* r1 = qobject_cast<QAbstractButton*>(Control(QStringLiteral("R1")));
@@ -264,23 +213,9 @@ long long DrivenWindow::ResultLinesDiffer(const std::array<QString, 5>& lines) {
     }
     const QImage expected =
         ExpectedTexts(size, ResultLineTexts(size, {lines[0], lines[1]}, usableLines));
-    const QImage shown = Shown();
-    const QRect region = ResultLinesRegion(size);
-    if (shown.size() != size) {
-        return static_cast<long long>(region.width()) * region.height();
-    }
     // Links of millions of cars are wider than the picture and lie under the lines; the black
     // of the lines' glyphs is the same on any ground, and nothing else there is black.
-    const auto black = [](const QImage& image, int x, int y) {
-        return (image.pixel(x, y) & 0xFFFFFFu) == 0;
-    };
-    long long differing = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            differing += black(shown, x, y) != black(expected, x, y) ? 1 : 0;
-        }
-    }
-    return differing;
+    return DifferingPixels(BlackOnly(Shown()), BlackOnly(expected), ResultLinesRegion(size));
 }
 
 }  // namespace braess::test

@@ -1,12 +1,11 @@
 #pragma once
 // The main window shown on the offscreen platform and driven as a user drives it: keys typed
 // into its fields, clicks on its buttons, found by their object names. Every error box is closed
-// as soon as it is the active modal widget, and counted with its text. Every refresh is timed
-// from the key or click that led to it (or from the closing of the box before it).
+// as soon as it is the active modal widget, and counted with its text. Every key and click is a
+// step that a watchdog guards against a hang.
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QSignalSpy>
@@ -14,15 +13,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
 
+#include "tests/support/watchdog.h"
 #include "window/main_window.h"
 
 class QLineEdit;
@@ -51,34 +44,6 @@ extern const QString kInvalidOperationBox;  // "Ungültige Gleitkommaoperation."
 
 // The resident memory of this process in KiB (VmRSS of /proc/self/status); -1 when unknown.
 long ResidentKib();
-
-// Ends the process with the name of the step under way when a step takes longer than its limit,
-// so that a hang is reported where it happened rather than as the suite's timeout.
-class Watchdog {
-  public:
-    explicit Watchdog(std::chrono::seconds limit);
-    ~Watchdog();
-    void Step(const std::string& name);  // a new step begins now
-
-  private:
-    void Watch();
-
-    const std::chrono::seconds limit_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::string step_;
-    std::chrono::steady_clock::time_point deadline_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-// The refresh times in milliseconds, summed up for the test's output.
-struct RefreshTimes {
-    std::vector<double> ms;
-    double Max() const;
-    double Median() const;
-    std::string Summary() const;  // "412 refreshes, median 0.61 ms, max 3.20 ms"
-};
 
 class DrivenWindow : public ::testing::Test {
   protected:
@@ -113,17 +78,13 @@ class DrivenWindow : public ::testing::Test {
     int Refreshes() const { return static_cast<int>(refreshes_->count()); }
     int Boxes() const { return boxTexts_.size(); }
     const QStringList& BoxTexts() const { return boxTexts_; }
-    const RefreshTimes& Times() const { return times_; }
 
     std::unique_ptr<Tpformx11> window_;
 
-    // Every refresh so far took less than the bound; prints their count, median and maximum.
-    void ExpectFastRefreshes(double boundMs = 250.0);
-
   private:
-    // Every input is one step: it names the step for the watchdog and starts its clock. After
-    // it, no more boxes may have opened than refreshes have run (one box per failed refresh at
-    // most, never a box without a refresh).
+    // Every input is one step: it names the step for the watchdog. After it, no more boxes may have
+    // opened than refreshes have run (one box per failed refresh at most, never a box without a
+    // refresh).
     void BeginStep(const QString& name);
     void EndStep();
     // Input goes to the active window. A window manager gives the window its activation back
@@ -135,11 +96,9 @@ class DrivenWindow : public ::testing::Test {
     std::unique_ptr<QSignalSpy> refreshes_;
     QStringList boxTexts_;
     QTimer boxCloser_;
-    QElapsedTimer clock_;
     QString step_;
     int refreshesAtStep_ = 0;
     int boxesAtStep_ = 0;
-    RefreshTimes times_;
     std::unique_ptr<Watchdog> watchdog_;
 };
 

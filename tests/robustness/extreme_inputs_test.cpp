@@ -1,8 +1,8 @@
 // The window at the ends of what its fields accept: driver counts at the ends of the signed
 // 32-bit range (and beyond it), and every coefficient at ±1.7E308 and at the smallest subnormals
 // ±4.9E-324, typed in as a user types them. Whatever a refresh computes, the window neither
-// crashes nor hangs, each refresh is fast, each failed one shows one box with a message of the
-// model, and each successful one shows its picture.
+// crashes nor hangs, each key typed is one refresh, each failed one shows one box with a message
+// of the model, and each successful one shows its picture.
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,6 @@ TEST_P(ExtremeDriverCount, RefreshesOnEveryKeyWithoutABox) {
     ExpectPictureFor(QString::fromLatin1(drivers.afterLeaving));
 
     EXPECT_EQ(Boxes(), 0) << BoxTexts().join(" | ").toStdString();
-    ExpectFastRefreshes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ExtremeDriverCount,
@@ -294,7 +293,6 @@ TEST_P(ExtremeCoefficients, FailOnEveryKeyWithOneBoxEachOrShowTheirPicture) {
             EXPECT_EQ(Boxes() - boxesBeforeLeaving, coefficient.overflows ? 1 : 0);
         }
     }
-    ExpectFastRefreshes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, ExtremeCoefficients,

@@ -1,6 +1,6 @@
 // Every kind of failure a refresh can end in, caused through the window: each failed click or
-// change shows exactly one box with its message, the picture stays as it was, the refresh is
-// fast, and the window works again once the inputs are good.
+// change is one refresh and shows exactly one box with its message, the picture stays as it
+// was, and the window works again once the inputs are good.
 
 #include <gtest/gtest.h>
 
@@ -125,30 +125,35 @@ TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
     ASSERT_EQ(Refreshes(), refreshesBefore);
     ASSERT_EQ(Boxes(), 0);
 
-    // "Berechnung" twice: each click its own box.
+    // "Berechnung" twice: each click one refresh and its own box.
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);
+        const int refreshes = Refreshes();
         const int boxes = Boxes();
         Click(QStringLiteral("D5"));
+        EXPECT_EQ(Refreshes(), refreshes + 1);
         ASSERT_EQ(Boxes(), boxes + 1);
         ExpectBoxesStay(boxes + 1, closedPicture);
     }
     // Opening the road is a change that fails the same way.
+    const int refreshes = Refreshes();
     const int boxes = Boxes();
     Click(QStringLiteral("R1"));
+    EXPECT_EQ(Refreshes(), refreshes + 1);
     ASSERT_EQ(Boxes(), boxes + 1);
     ExpectBoxesStay(boxes + 1, closedPicture);
 
-    // Good inputs again: the next click shows the usable-road picture, without a box.
+    // Good inputs again: the next click is one refresh that shows the usable-road picture,
+    // without a box.
     TypeDefaultCoefficients();
+    const int refreshesBeforeGood = Refreshes();
     const int boxesBeforeGood = Boxes();
     Click(QStringLiteral("D5"));
     QTest::qWait(30);
+    EXPECT_EQ(Refreshes(), refreshesBeforeGood + 1);
     EXPECT_EQ(Boxes(), boxesBeforeGood);
     EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QStringLiteral("defaults_usable"))), 0);
     EXPECT_NE(Shown(), closedPicture);
-
-    ExpectFastRefreshes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureTable,

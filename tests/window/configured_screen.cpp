@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "window/application_title.h"
+#include "app/application_title.h"
 
 namespace braess::test {
 

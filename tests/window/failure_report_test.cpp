@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/application_title.h"
+#include "app/application_title.h"
 #include "window/failure_report.h"
 #include "window/main_window.h"
 

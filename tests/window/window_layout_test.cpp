@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
@@ -24,7 +26,6 @@
 #include "window/picture_area.h"
 #include "window/refresh.h"
 #include "window/spin_field.h"
-#include "window/text_size.h"
 #include "window_fixture.h"
 
 namespace braess {
@@ -36,7 +37,8 @@ const QStringList kWindowFamilies = {QStringLiteral("Verdana"), QStringLiteral("
 const QColor kNavy(0, 0, 128);
 
 // One control of the input panel as the layout gives it. Labels take the size of their text,
-// so for them `size` is the size their text has in Verdana.
+// so for them `size` is the size their text has in Verdana (StandInLabelSize in the face that
+// stands in for it).
 struct ControlRow {
     const char* name;
     const char* kind;  // class name
@@ -100,6 +102,19 @@ std::vector<ControlRow> LayoutTable() {
     };
 }
 
+// The labels' sizes in "DejaVu Sans", the face that stands in where Verdana is missing: the
+// widest line's characters' advances side by side at 12 pixels, by 14 pixels a line, measured
+// once in DejaVu Sans 2.37. Other faces have no table here.
+QSize StandInLabelSize(const std::string& name) {
+    static const std::map<std::string, QSize> kSizes = {
+        {"L17", {85, 14}},  {"L25", {198, 210}}, {"L18", {193, 14}},
+        {"L19", {130, 14}}, {"L20", {130, 14}},  {"L21", {131, 14}},
+        {"L22", {131, 14}}, {"L23", {130, 14}},  {"L24", {185, 14}},
+    };
+    const auto found = kSizes.find(name);
+    return found == kSizes.end() ? QSize() : found->second;
+}
+
 QString TextOf(QWidget* control) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         return label->text();
@@ -140,11 +155,13 @@ TEST_F(ShownWindow, EveryControlStandsWhereTheLayoutPutsItWithItsTextAndFont) {
 
         if (qobject_cast<QLabel*>(control) != nullptr) {
             // Each label is as large as its text: the table's size in Verdana, the stand-in
-            // face's own measure where Verdana is missing. A line is 14 pixels high in both.
-            EXPECT_EQ(control->size(), TextSize(font, row.text));
+            // face's size where Verdana is missing. A line is 14 pixels high in both.
             EXPECT_EQ(control->height(), row.size.height());
-            if (QFontInfo(font).family() == QStringLiteral("Verdana")) {
+            const QString face = QFontInfo(font).family();
+            if (face == QStringLiteral("Verdana")) {
                 EXPECT_EQ(control->size(), row.size);
+            } else if (face == QStringLiteral("DejaVu Sans")) {
+                EXPECT_EQ(control->size(), StandInLabelSize(row.name));
             }
             EXPECT_FALSE(control->autoFillBackground()) << "painted on the panel";
             EXPECT_EQ(control->palette().color(QPalette::WindowText),

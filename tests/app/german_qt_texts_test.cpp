@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "window/german_qt_texts.h"
+#include "app/german_qt_texts.h"
 #include "window/main_window.h"
 #include "window/spin_field.h"
 

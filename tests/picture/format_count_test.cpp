@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "comma_locale.h"
 #include "picture/format_count.h"
+#include "tests/support/comma_locale.h"
 
 namespace braess {
 namespace {

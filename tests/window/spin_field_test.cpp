@@ -10,8 +10,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -466,58 +466,64 @@ QPoint DownHalf(const SpinField& field) {
     return field.buttonRect().topLeft() + QPoint(16, 16);
 }
 
-TEST_F(SpinFieldTest, HeldButtonStepsAtOnceAfter400MsAndThenEvery100Ms) {
-    QTimer* timer = w.field->repeatTimer();
-    QSignalSpy changes(w.field, &SpinField::changed);
-    QSignalSpy ticks(timer, &QTimer::timeout);
-    // Each tick's moment is taken when it fires, not when the wait below returns: on a busy
-    // machine the test may see a tick late, and the next interval then seems short. The field
-    // restarts its timer in its own slot, just before the moment is taken, so the second
-    // interval is allowed a few milliseconds of that slot's work.
-    QElapsedTimer clock;
-    QList<qint64> tickedAt;
-    QObject recorder;
-    QObject::connect(timer, &QTimer::timeout, &recorder, [&] { tickedAt << clock.elapsed(); });
+// The timer that repeats a held press: the one timer among the field's own children.
+QTimer* RepeatTimer(const SpinField& field) {
+    const QList<QTimer*> timers = field.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.front() : nullptr;
+}
 
-    clock.start();
+// The timer's time has come: it fires as its event loop would fire it, at once and without the
+// test waiting for it. A stopped timer never fires: false.
+bool Fire(QTimer* timer) {
+    if (!timer->isActive()) {
+        return false;
+    }
+    QTimerEvent due(timer->timerId());
+    QCoreApplication::sendEvent(timer, &due);
+    return true;
+}
+
+TEST_F(SpinFieldTest, HeldButtonStepsAtOnceAfter400MsAndThenEvery100Ms) {
+    QTimer* timer = RepeatTimer(*w.field);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()) << "nothing held";
+    QSignalSpy changes(w.field, &SpinField::changed);
+
     QTest::mousePress(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
     EXPECT_EQ(w.field->text(), "6050");
-    EXPECT_TRUE(timer->isActive());
+    ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 400);
 
-    ASSERT_TRUE(ticks.wait(2000));
-    ASSERT_EQ(tickedAt.size(), 1);
-    EXPECT_GE(tickedAt[0], 400);
+    ASSERT_TRUE(Fire(timer));
     EXPECT_EQ(w.field->text(), "6100");
+    ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 100);
 
-    ASSERT_TRUE(ticks.wait(2000));
-    ASSERT_EQ(tickedAt.size(), 2);
-    EXPECT_GE(tickedAt[1] - tickedAt[0], 90);
+    ASSERT_TRUE(Fire(timer));
     EXPECT_EQ(w.field->text(), "6150");
+    EXPECT_EQ(timer->interval(), 100);
 
     QTest::mouseRelease(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
-    EXPECT_FALSE(timer->isActive());
-    QTest::qWait(150);
+    EXPECT_FALSE(Fire(timer)) << "released: no more steps";
     EXPECT_EQ(w.field->text(), "6150");
     EXPECT_EQ(changes.count(), 3);
 }
 
 TEST_F(SpinFieldTest, HeldButtonStopsChangingAtTheEndOfTheRange) {
-    w.field->setRepeatIntervals(20, 5);
     w.field->setText("200");
-    QTimer* timer = w.field->repeatTimer();
+    QTimer* timer = RepeatTimer(*w.field);
+    ASSERT_NE(timer, nullptr);
     QStringList texts;
     QObject recorder;  // goes before texts, and its connection with it
     QObject::connect(w.field, &SpinField::changed, &recorder, [&] { texts << w.field->text(); });
-    QSignalSpy ticks(timer, &QTimer::timeout);
 
     QTest::mousePress(w.field, Qt::LeftButton, Qt::NoModifier, DownHalf(*w.field));
-    EXPECT_EQ(timer->interval(), 20);
-    while (ticks.count() < 6) {
-        ASSERT_TRUE(ticks.wait(1000));
+    EXPECT_EQ(timer->interval(), 400);
+    for (int tick = 1; tick <= 5; ++tick) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(Fire(timer)) << "held: the repeating goes on at the end of the range";
     }
-    EXPECT_EQ(timer->interval(), 5);
+    EXPECT_EQ(timer->interval(), 100);
     QTest::mouseRelease(w.field, Qt::LeftButton, Qt::NoModifier, DownHalf(*w.field));
     EXPECT_FALSE(timer->isActive());
     // 200 at the press, then 150, 100, 50 and nothing more at 50.
@@ -525,38 +531,38 @@ TEST_F(SpinFieldTest, HeldButtonStopsChangingAtTheEndOfTheRange) {
 }
 
 TEST_F(SpinFieldTest, HeldButtonStopsWhenTheFocusIsTakenAway) {
-    w.field->setRepeatIntervals(20, 5);
-    QTimer* timer = w.field->repeatTimer();
+    QTimer* timer = RepeatTimer(*w.field);
+    ASSERT_NE(timer, nullptr);
     QSignalSpy changes(w.field, &SpinField::changed);
     QTest::mousePress(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
     ASSERT_TRUE(timer->isActive());
     ASSERT_EQ(changes.count(), 1);
     // The release goes elsewhere, as when another control takes the mouse meanwhile.
     QTest::mouseClick(w.after, Qt::LeftButton);
-    EXPECT_FALSE(timer->isActive());
-    QTest::qWait(100);
+    EXPECT_FALSE(Fire(timer));
     EXPECT_EQ(w.field->text(), "6050");
     EXPECT_EQ(changes.count(), 1);
 }
 
 TEST_F(SpinFieldTest, HeldButtonDoesNotStepFromInsideItsOwnChange) {
-    // A repeated step whose change runs the event loop for a while (as an error box does) ends
-    // the repeating: the timer must not step again inside it, nor afterwards.
-    w.field->setRepeatIntervals(20, 5);
-    QTimer* timer = w.field->repeatTimer();
+    // A repeated step whose change runs the event loop for a while (as an error box does), in
+    // which the repeat's time comes, ends the repeating: the timer steps neither inside the
+    // change nor afterwards.
+    QTimer* timer = RepeatTimer(*w.field);
+    ASSERT_NE(timer, nullptr);
     QStringList texts;
+    bool firedInside = false;
     QObject recorder;  // goes before texts, and its connection with it
     QObject::connect(w.field, &SpinField::changed, &recorder, [&] {
         texts << w.field->text();
         if (texts.size() == 2) {
-            QEventLoop loop;
-            QTimer::singleShot(100, &loop, &QEventLoop::quit);
-            loop.exec();
+            firedInside = Fire(timer);
         }
     });
     QTest::mousePress(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
-    QTest::qWait(200);
-    EXPECT_FALSE(timer->isActive());
+    ASSERT_TRUE(Fire(timer));
+    EXPECT_TRUE(firedInside) << "the repeat was still running inside the change";
+    EXPECT_FALSE(Fire(timer));
     QTest::mouseRelease(w.field, Qt::LeftButton, Qt::NoModifier, UpHalf(*w.field));
     EXPECT_EQ(texts, QStringList({"6050", "6100"}));
 }

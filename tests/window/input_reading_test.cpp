@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "comma_locale.h"
 #include "model/failure.h"
+#include "tests/support/comma_locale.h"
 #include "window/input_reading.h"
 
 namespace braess {

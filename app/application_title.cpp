@@ -1,4 +1,4 @@
-#include "window/application_title.h"
+#include "app/application_title.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/german_qt_texts.h"
+#include "app/german_qt_texts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
