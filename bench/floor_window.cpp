@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +48,14 @@ class PictureArea : public QWidget {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Qt has taken its own options out of the arguments; the window takes none of its own.
+    if (QApplication::arguments().size() > 1) {
+        std::fprintf(stderr,
+                     "braess_floor_window: unknown argument \"%s\"\n"
+                     "usage: braess_floor_window [Qt's options]\n",
+                     qPrintable(QApplication::arguments()[1]));
+        return 2;
+    }
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Untergrenze"));

@@ -8,9 +8,18 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Qt has taken its own options out of the arguments; the window takes none of its own.
+    if (QApplication::arguments().size() > 1) {
+        std::fprintf(stderr,
+                     "braess_minimal_window: unknown argument \"%s\"\n"
+                     "usage: braess_minimal_window [Qt's options]\n",
+                     qPrintable(QApplication::arguments()[1]));
+        return 2;
+    }
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Leeres Fenster"));

@@ -139,6 +139,13 @@ std::optional<Sample> Launch(const Program& program) {
     return sample;
 }
 
+// A whole number of at least 1, written in decimal digits: "30".
+bool IsCount(const QString& text) {
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    return ok && count >= 1 && !text.startsWith(QLatin1Char('+'));
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -150,20 +157,35 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() < 5 || (arguments.size() - 2) % 3 != 0) {
+    const auto refuse = [](const QString& argument) {
+        if (!argument.isNull()) {
+            std::fprintf(stderr, "startup_probe: argument not understood: \"%s\"\n",
+                         qPrintable(argument));
+        }
         std::fprintf(stderr,
                      "usage: startup_probe <runs> <program> <RRGGBB> <pixels> "
                      "[<program> <RRGGBB> <pixels> ...]\n");
         return 2;
+    };
+    if (arguments.size() < 5 || (arguments.size() - 2) % 3 != 0) {
+        return refuse(arguments.size() >= 2 && !IsCount(arguments[1]) ? arguments[1] : QString());
+    }
+    if (!IsCount(arguments[1])) {
+        return refuse(arguments[1]);
     }
     const int runs = arguments[1].toInt();
     std::vector<Program> programs;
     for (int index = 2; index < arguments.size(); index += 3) {
-        programs.push_back(Program{arguments[index],
-                                   arguments[index + 1].toUInt(nullptr, 16),
-                                   arguments[index + 2].toInt(),
-                                   {},
-                                   {}});
+        const QString& colour = arguments[index + 1];
+        bool isColour = false;
+        const QRgb rgb = colour.toUInt(&isColour, 16);
+        if (colour.size() != 6 || !isColour) {
+            return refuse(colour);
+        }
+        if (!IsCount(arguments[index + 2])) {
+            return refuse(arguments[index + 2]);
+        }
+        programs.push_back(Program{arguments[index], rgb, arguments[index + 2].toInt(), {}, {}});
     }
 
     for (int run = 0; run <= runs; ++run) {

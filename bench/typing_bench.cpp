@@ -7,10 +7,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -61,7 +62,27 @@ void Print(const char* what, const std::vector<double>& seconds) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(braess::ApplicationTitle(QApplication::applicationFilePath()));
-    const int characters = argc > 1 ? std::atoi(argv[1]) : 8000;
+    // Qt has taken its own options out of the arguments; what is left may be the count alone.
+    const QStringList arguments = QApplication::arguments();
+    int characters = 8000;
+    QString unknown;
+    if (arguments.size() >= 2) {
+        bool isCount = false;
+        characters = arguments[1].toInt(&isCount);
+        if (!isCount || characters < 1) {
+            unknown = arguments[1];
+        } else if (arguments.size() > 2) {
+            unknown = arguments[2];
+        }
+    }
+    if (!unknown.isNull()) {
+        std::fprintf(stderr,
+                     "braess_typing_bench: argument not understood: \"%s\"\n"
+                     "usage: braess_typing_bench [characters: a whole number of at least 1, "
+                     "8000 by default]\n",
+                     qPrintable(unknown));
+        return 2;
+    }
 
     std::vector<double> program;
     {

@@ -7,8 +7,8 @@
 #                         (mapped, so that it takes clicks and keys); fails as soon as process
 #                         PID has ended
 #   x_test_session [NAME...]
-#                         for a test script: makes a scratch folder ($scratch), starts Xvfb in it,
-#                         and whenever the script exits stops the processes whose PIDs the
+#                         for a test script: makes a scratch folder ($scratch) with a runtime
+#                         folder in it (use_runtime_folder), starts Xvfb there, and whenever the script exits stops the processes whose PIDs the
 #                         variables NAME... then hold (set empty here), in that order, then Xvfb;
 #                         on a failing exit then runs x_test_failed if the script defines it (to
 #                         print its logs, say), and removes the folder. The programs are stopped
@@ -18,7 +18,8 @@
 #                         (status 0) or the seconds are over (status 1)
 #   fail MESSAGE          prints "FAIL: MESSAGE" and exits with status 1
 #   use_runtime_folder    makes $scratch/runtime, for its owner only, and exports it as
-#                         XDG_RUNTIME_DIR (where a compositor or a speech server puts its sockets)
+#                         XDG_RUNTIME_DIR (where Qt, a compositor or a speech server keep their
+#                         sockets; Qt warns without one)
 #   start_openbox CONFIG  starts openbox on $DISPLAY with its default configuration or the one in
 #                         the folder CONFIG/openbox, sets wm to its PID and waits up to 30 s until
 #                         it manages the screen; its log goes to $scratch/openbox.log
@@ -80,6 +81,7 @@ x_test_session() {
     xvfb_pid=""
     scratch=$(mktemp -d)
     trap x_test_session_end EXIT
+    use_runtime_folder
     start_xvfb "$scratch"
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 }
@@ -114,7 +116,7 @@ fail() {
 }
 
 use_runtime_folder() {
-    mkdir -m 700 "$scratch/runtime"
+    [[ -d $scratch/runtime ]] || mkdir -m 700 "$scratch/runtime"
     export XDG_RUNTIME_DIR=$scratch/runtime
 }
 

@@ -20,7 +20,6 @@ echo "display $DISPLAY, desktop $desktop"
 
 export HOME=$scratch/home
 mkdir -p "$HOME/.config"
-use_runtime_folder
 unset XDG_CONFIG_HOME XDG_CONFIG_DIRS XDG_DATA_HOME QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
     GTK_THEME KDE_SESSION_VERSION KDE_FULL_SESSION DESKTOP_SESSION
 case $desktop in

@@ -26,7 +26,6 @@ x_test_failed() {
     cat "$scratch/braess.log"
 }
 
-use_runtime_folder
 # No panel (its launcher would start a terminal), a plain background, and no on-screen keyboard
 # (it would take the keys while an edit has the focus); the output 1200 x 900.
 cat >"$scratch/weston.ini" <<'EOF'

@@ -22,7 +22,6 @@ images=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 x_test_session program wm
 
-use_runtime_folder
 echo "display $DISPLAY"
 # openbox with its default configuration, none of the user's.
 mkdir -p "$scratch/config"
