@@ -43,7 +43,7 @@ bool CentreWithFrame(QWidget* window) {
     }
     if (window->windowState() &
         (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-        return true;
+        return false;  // its place is the window system's; centred when it is normal again
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = window->size();

@@ -20,12 +20,13 @@ QPoint CentredPosition(const QRect& screen, const QSize& window);
 // A maximised or fullscreen window stays where it is.
 void CentreOnScreen(QWidget* window);
 
-// Centres an exposed top-level window once more, frame included, when its window manager's
-// frame is known whole (a few pixels' move). Returns true once the frame is known, and then has
-// done the move (none for a maximised, fullscreen or minimised window); false while the window
-// is not exposed or its frame is missing or not yet whole: a window without a window manager
-// keeps its first centring.
-//   frame margins (1, 24, 1, 1) -> true; none -> false; (-1, -1, 0, 0) -> false
+// Centres an exposed top-level window in its normal state once more, frame included, when its
+// window manager's frame is known whole (a few pixels' move). Returns true once it has done so;
+// false while the window is not exposed, not normal (maximised, fullscreen or minimised: it is
+// centred when it is normal again), or its frame is missing or not yet whole: a window without
+// a window manager keeps its first centring.
+//   normal, frame margins (1, 24, 1, 1) -> true; none -> false; (-1, -1, 0, 0) -> false;
+//   maximised -> false
 bool CentreWithFrame(QWidget* window);
 
 }  // namespace braess
