@@ -56,4 +56,15 @@ bool CentreWithFrame(QWidget* window) {
     return true;
 }
 
+void KeepCentredWithFrame(QWidget* window, FrameCentring& centring) {
+    const QWindow* handle = window->windowHandle();
+    if (centring.done && (handle == nullptr || window->geometry() != centring.placedAt ||
+                          handle->frameMargins() == centring.frame)) {
+        return;
+    }
+    if (CentreWithFrame(window)) {
+        centring = FrameCentring{true, window->geometry(), handle->frameMargins()};
+    }
+}
+
 }  // namespace braess

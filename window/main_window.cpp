@@ -137,7 +137,7 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     // Fixed while normal; opened maximised, the window fills the screen and only P9 grows.
     connect(new SizeKeeper(this, QSize(kClientWidth, kClientHeight), kInputPanelWidth),
-            &SizeKeeper::normalAgain, this, &Tpformx11::CentreOnceWithFrame);
+            &SizeKeeper::normalAgain, this, &Tpformx11::CentreWithItsFrame);
     // The window's own colour, the system's button face, is hidden behind its panels.
     SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
     setFont(WindowFont());
@@ -384,14 +384,12 @@ void Tpformx11::showEvent(QShowEvent* event) {
     // The frame's size is known only once the window manager has framed the window: at an
     // exposure, a move or the focus.
     connect(WindowWatcher::Of(this), &WindowWatcher::framingEvent, this,
-            &Tpformx11::CentreOnceWithFrame);
+            &Tpformx11::CentreWithItsFrame);
     CentreOnScreen(this);
 }
 
-void Tpformx11::CentreOnceWithFrame() {
-    if (!centredWithFrame_) {
-        centredWithFrame_ = CentreWithFrame(this);
-    }
+void Tpformx11::CentreWithItsFrame() {
+    KeepCentredWithFrame(this, centredWithFrame_);
 }
 
 }  // namespace braess

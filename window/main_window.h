@@ -57,8 +57,8 @@ class Tpformx11 : public QWidget {
     // The controls of the input panel in tab order: R1, R2, ed1 .. ed10, Rx5, D5.
     std::vector<QWidget*> InputControls() const;
     // The window was exposed, moved or focused (WindowWatcher), or is normal again after it
-    // was maximised (SizeKeeper): centres it once more with its frame, once (CentreWithFrame).
-    void CentreOnceWithFrame();
+    // was maximised (SizeKeeper): centres it with its frame (KeepCentredWithFrame).
+    void CentreWithItsFrame();
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
@@ -72,7 +72,7 @@ class Tpformx11 : public QWidget {
     ResultAnnouncer* announcer_ = nullptr;           // tells screen readers of new results
     FailureReports failureReports_;
     bool centred_ = false;
-    bool centredWithFrame_ = false;
+    FrameCentring centredWithFrame_;
 };
 
 }  // namespace braess

@@ -96,9 +96,13 @@ void SizeKeeper::FillScreen() {
     QWindow* handle = window_->windowHandle();
     if (handle == nullptr || QGuiApplication::platformName() != QLatin1String("xcb") ||
         (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized)) ||
-        !(window_->windowState() & Qt::WindowMaximized) || window_->size() != fixed_) {
+        !(window_->windowState() & Qt::WindowMaximized) || window_->size() != fixed_ ||
+        askedForScreen_) {
         return;
     }
+    // Once until the window stands on screen normal again: a window manager that leaves the
+    // size as it is then is not asked over and over.
+    askedForScreen_ = true;
     handle->setWindowStates(Qt::WindowNoState);
     handle->setWindowStates(Qt::WindowMaximized);
 }
@@ -127,6 +131,7 @@ void SizeKeeper::Resized() {
 void SizeKeeper::FramingEvent(bool exposure) {
     if (exposure && !(window_->windowState() & (kLarge | Qt::WindowMinimized))) {
         shownAtFixedSize_ = true;
+        askedForScreen_ = false;
     }
 }
 

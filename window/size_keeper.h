@@ -48,6 +48,9 @@ class SizeKeeper : public QObject {
     bool watching_ = false;
     // Set once the window has been on screen in its normal state, at its fixed size.
     bool shownAtFixedSize_ = false;
+    // Set when the maximised window has asked for the screen (FillScreen), until it is on
+    // screen normal again.
+    bool askedForScreen_ = false;
 };
 
 }  // namespace braess
