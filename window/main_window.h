@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "window/centring.h"  // CentredPosition, where the window stands on first showing
+#include "window/centring.h"  // FrameCentring, where the window stands
 #include "window/failure_report.h"
 #include "window/refresh.h"
 

@@ -101,8 +101,10 @@ int CheckMaximised(char** argv) {
         const QImage picture = shown.copy(QRect(QPoint(kInputPanelWidth, 0), area));
         for (const PixelRow& pixel : figure) {
             if ((picture.pixel(pixel.at) & 0xFFFFFF) != pixel.colour) {
-                wrong << QStringLiteral("%1 at %2,%3").arg(pixel.what).arg(pixel.at.x()).arg(
-                    pixel.at.y());
+                wrong << QStringLiteral("%1 at %2,%3")
+                             .arg(pixel.what)
+                             .arg(pixel.at.x())
+                             .arg(pixel.at.y());
             }
         }
         differing = braess::test::DifferingPixels(picture, lines, linesRegion);
