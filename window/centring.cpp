@@ -43,7 +43,7 @@ bool CentreWithFrame(QWidget* window) {
     }
     if (window->windowState() &
         (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-        return true;
+        return false;  // its place is the window system's; centred when it is normal again
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = window->size();
@@ -54,6 +54,17 @@ bool CentreWithFrame(QWidget* window) {
         }
     }
     return true;
+}
+
+void KeepCentredWithFrame(QWidget* window, FrameCentring& centring) {
+    const QWindow* handle = window->windowHandle();
+    if (centring.done && (handle == nullptr || window->geometry() != centring.placedAt ||
+                          handle->frameMargins() == centring.frame)) {
+        return;
+    }
+    if (CentreWithFrame(window)) {
+        centring = FrameCentring{true, window->geometry(), handle->frameMargins()};
+    }
 }
 
 }  // namespace braess

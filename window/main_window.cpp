@@ -10,11 +10,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <limits>
 #include <optional>
 
@@ -25,7 +23,9 @@
 #include "window/input_reading.h"
 #include "window/key_kinds.h"
 #include "window/picture_area.h"
+#include "window/radio_click_area.h"
 #include "window/result_announcer.h"
+#include "window/size_keeper.h"
 #include "window/spin_field.h"
 #include "window/text_size.h"
 #include "window/window_watcher.h"
@@ -132,7 +132,9 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    // Fixed while normal; opened maximised, the window fills the screen and only P9 grows.
+    connect(new SizeKeeper(this, QSize(kClientWidth, kClientHeight), kInputPanelWidth),
+            &SizeKeeper::normalAgain, this, &Tpformx11::CentreWithItsFrame);
     // The window's own colour, the system's button face, is hidden behind its panels.
     SetColour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
     setFont(WindowFont());
@@ -145,6 +147,9 @@ Tpformx11::Tpformx11(QWidget* parent) : QWidget(parent) {
     BuildPanels();
     QGuiApplication::setFont(desktopFont);
     ApplyClassicStyle(this);
+    // A click anywhere in a radio button's rectangle checks it.
+    ClickableAllOver(roadUsable_);
+    ClickableAllOver(roadClosed_);
     // The defaults are in place before any event is connected: setting them refreshes nothing.
     ConnectEvents();
     // F1 does nothing: the window names a help context but no help file goes with it.
@@ -357,16 +362,6 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
     return false;
 }
 
-void Tpformx11::FitSizeToState() {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        // Opened maximised: the picture area takes what the input panel leaves of the screen.
-        setMinimumSize(kInputPanelWidth, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        setFixedSize(kClientWidth, kClientHeight);
-    }
-}
-
 void Tpformx11::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ThemeChange) {
@@ -374,43 +369,6 @@ void Tpformx11::changeEvent(QEvent* event) {
         // font was never set, and the window set it while it was built: the boxes follow the
         // desktop's font here.
         QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    }
-    if (event->type() == QEvent::WindowStateChange) {
-        // A window that stood on screen at its fixed size keeps it when the window system makes
-        // it fullscreen (a compositor's request): it is then shown centred on the screen. A
-        // maximised window takes the size the window system gives it, which a Wayland compositor
-        // may insist on (see WindowSystemStateChanged); back to normal, every window takes its
-        // fixed size again.
-        const bool fullScreen = windowState() & Qt::WindowFullScreen;
-        if (fullScreen && event->spontaneous() && shownAtFixedSize_) {
-            return;
-        }
-        FitSizeToState();
-    }
-}
-
-void Tpformx11::WindowSystemStateChanged(Qt::WindowState state) {
-    // Qt's own title bar on Wayland (where the compositor draws none) has a maximise button, and
-    // it asks the compositor to maximise the window without asking the window first: the state
-    // changes here before the widget's. A compositor may insist that a maximised window take the
-    // size it gives (weston ends the program's connection otherwise), and the answer comes before
-    // the widget learns of the state: the size is freed now. Maximised by the program, the widget
-    // is maximised already and has freed it itself.
-    if (state == Qt::WindowMaximized && !(windowState() & Qt::WindowMaximized)) {
-        setMinimumSize(kInputPanelWidth, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-void Tpformx11::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // A window system may hand a normal window another size: a Wayland compositor's size for the
-    // state the window leaves arrives after the window is normal again, and Qt takes it without
-    // asking the window's fixed size. The window takes its own size back.
-    const QSize fixed(kClientWidth, kClientHeight);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-        size() != fixed) {
-        resize(fixed);
     }
 }
 
@@ -420,23 +378,15 @@ void Tpformx11::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
-    // The window's exposures tell when it first stands on screen at its fixed size, and the
-    // frame's size, which is known only once the window manager has framed the window.
+    // The frame's size is known only once the window manager has framed the window: at an
+    // exposure, a move or the focus.
     connect(WindowWatcher::Of(this), &WindowWatcher::framingEvent, this,
-            &Tpformx11::WindowFramingEvent);
-    connect(windowHandle(), &QWindow::windowStateChanged, this,
-            &Tpformx11::WindowSystemStateChanged);
+            &Tpformx11::CentreWithItsFrame);
     CentreOnScreen(this);
 }
 
-void Tpformx11::WindowFramingEvent(bool exposure) {
-    if (exposure &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-        shownAtFixedSize_ = true;
-    }
-    if (!centredWithFrame_) {
-        centredWithFrame_ = CentreWithFrame(this);
-    }
+void Tpformx11::CentreWithItsFrame() {
+    KeepCentredWithFrame(this, centredWithFrame_);
 }
 
 }  // namespace braess

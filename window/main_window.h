@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "window/centring.h"  // CentredPosition, where the window stands on first showing
+#include "window/centring.h"  // FrameCentring, where the window stands
 #include "window/failure_report.h"
 #include "window/refresh.h"
 
@@ -42,7 +42,6 @@ class Tpformx11 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // The arrow keys on the radio buttons and the push button (WalkOf); Return and Enter on the
     // push button.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,13 +56,9 @@ class Tpformx11 : public QWidget {
 
     // The controls of the input panel in tab order: R1, R2, ed1 .. ed10, Rx5, D5.
     std::vector<QWidget*> InputControls() const;
-    // The window's size follows its state: fixed while normal, free while maximised.
-    void FitSizeToState();
-    // The window's state as the window system changes it, before the widget learns of it.
-    void WindowSystemStateChanged(Qt::WindowState state);
-    // The window was exposed, moved or focused (WindowWatcher): notes when it first stands on
-    // screen at its fixed size, and centres it once more with its frame (CentreWithFrame).
-    void WindowFramingEvent(bool exposure);
+    // The window was exposed, moved or focused (WindowWatcher), or is normal again after it
+    // was maximised (SizeKeeper): centres it with its frame (KeepCentredWithFrame).
+    void CentreWithItsFrame();
 
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
@@ -77,9 +72,7 @@ class Tpformx11 : public QWidget {
     ResultAnnouncer* announcer_ = nullptr;           // tells screen readers of new results
     FailureReports failureReports_;
     bool centred_ = false;
-    bool centredWithFrame_ = false;
-    // Set once the window has been on screen in its normal state, at its fixed size.
-    bool shownAtFixedSize_ = false;
+    FrameCentring centredWithFrame_;
 };
 
 }  // namespace braess

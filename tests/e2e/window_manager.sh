@@ -175,9 +175,8 @@ echo "ok: the failed restore painted white and showed one box, and closing it sh
 
 # 8. Opened maximised, by openbox's own rule for the program's windows (X has no other way to
 #    start a program maximised): openbox marks the window maximised, and the program then frees
-#    its fixed size, so that the window may fill the screen. openbox worked out the maximised
-#    geometry while the size was still fixed and does not work it out again when it is freed:
-#    the window keeps its size. That is printed, not checked.
+#    its fixed size, so that the window may fill the screen. That it fills it, and what its
+#    picture shows then, start_states.sh checks; here the size is printed.
 stop_process "$program" || true
 program=""
 mkdir -p "$scratch/maximised/openbox"

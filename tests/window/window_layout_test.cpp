@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -312,7 +313,12 @@ TEST_F(ShownWindow, EveryWidgetOfTheWindowHasTheClassicStyle) {
     ASSERT_GT(widgets.size(), 30);
     for (QWidget* widget : widgets) {
         SCOPED_TRACE(widget->objectName().toStdString() + " " + widget->metaObject()->className());
-        EXPECT_EQ(widget->style()->name(), QStringLiteral("windows"));
+        // The radio buttons' style is the classic one with a wider click area in front of it.
+        const QStyle* style = widget->style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
+            style = proxy->baseStyle();
+        }
+        EXPECT_EQ(style->name(), QStringLiteral("windows"));
     }
     // The spin field's own edit too, where the count is typed.
     auto* drivers = Control<SpinField>(QStringLiteral("Rx5"));
