@@ -86,8 +86,8 @@ PlacedText DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
 }
 
 std::vector<PlacedText> DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
-                       const EquilibriumResult& result, bool roadBcUsable,
-                       const QString& decimalSeparator, Rgb letterColour) {
+                                          const EquilibriumResult& result, bool roadBcUsable,
+                                          const QString& decimalSeparator, Rgb letterColour) {
     const NetworkLoads loads = LoadsFor(result, roadBcUsable);
     const int c = layout.column;
     const int r = layout.row;

@@ -22,8 +22,8 @@ namespace braess {
 // the result lines use. Returns the texts written, each where it stands: the towns' letters A,
 // B, C, D, then the link counts in the order written (each naming its link).
 std::vector<PlacedText> DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
-                       const EquilibriumResult& result, bool roadBcUsable,
-                       const QString& decimalSeparator, Rgb letterColour);
+                                          const EquilibriumResult& result, bool roadBcUsable,
+                                          const QString& decimalSeparator, Rgb letterColour);
 
 // The pen width of a link carrying load thousand cars: round(load) + 1, halves to even.
 // 0 -> 1, 2.5 -> 3, 3.5 -> 5, 2.75 -> 4, -2.5 -> -1 (a negative width leaves the pen as it was).

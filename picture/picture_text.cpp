@@ -14,8 +14,7 @@ int DoubleMiddle(const PlacedText& placed) {
 
 // Whether y (doubled) lies within the cell's height.
 bool WithinHeight(int doubleY, const PlacedText& placed) {
-    return doubleY >= 2 * placed.topLeft.y() &&
-           doubleY < 2 * (placed.topLeft.y() + placed.height);
+    return doubleY >= 2 * placed.topLeft.y() && doubleY < 2 * (placed.topLeft.y() + placed.height);
 }
 
 bool InOneRow(const PlacedText& a, const PlacedText& b) {
@@ -107,9 +106,8 @@ int TextAt(const PictureText& read, int offset) {
         return -1;
     }
     const auto index = static_cast<size_t>(after - read.starts.begin() - 1);
-    return offset < read.starts[index] + read.texts[index].text.size()
-               ? static_cast<int>(index)
-               : -1;
+    return offset < read.starts[index] + read.texts[index].text.size() ? static_cast<int>(index)
+                                                                       : -1;
 }
 
 }  // namespace braess

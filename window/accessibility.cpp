@@ -247,8 +247,7 @@ class SpinFrameAccessible final : public QAccessibleWidget {
 // the picture shows only by where the count stands.
 class PictureAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit PictureAccessible(PictureArea* area)
-        : QAccessibleWidget(area, QAccessible::Graphic) {}
+    explicit PictureAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -306,8 +305,8 @@ class PictureAccessible final : public QAccessibleWidget, public QAccessibleText
             // The gap between the text before and the one after, or the whole unshown text.
             const auto after = std::upper_bound(read.starts.begin(), read.starts.end(), offset);
             const int i = static_cast<int>(after - read.starts.begin());
-            *start = i == 0 ? 0
-                            : read.starts[i - 1] + static_cast<int>(read.texts[i - 1].text.size());
+            *start =
+                i == 0 ? 0 : read.starts[i - 1] + static_cast<int>(read.texts[i - 1].text.size());
             *end = i < static_cast<int>(read.starts.size()) ? read.starts[i] : length;
             if (offset == length) {
                 *start = *end = length;

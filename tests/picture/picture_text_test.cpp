@@ -13,8 +13,13 @@ namespace {
 
 // A text at (left, top), height high, each character `advance` wide.
 PlacedText Text(const char* text, int left, int top, int height = 20, int advance = 10) {
-    PlacedText placed{QString::fromLatin1(text), TextRole::RouteLine, QString(), Qt::black,
-                      QPoint(left, top), height, {}};
+    PlacedText placed{QString::fromLatin1(text),
+                      TextRole::RouteLine,
+                      QString(),
+                      Qt::black,
+                      QPoint(left, top),
+                      height,
+                      {}};
     for (int i = 0; i <= placed.text.size(); ++i) {
         placed.edges.push_back(i * advance);
     }
@@ -33,14 +38,10 @@ struct RowCase {
 // to 9 below.
 TEST(InReadingOrder, TextsShareARowWhileEitherMiddleLiesWithinTheOther) {
     const RowCase cases[] = {
-        {"height 20, 10 lower", 110, 20, "a b"},
-        {"height 20, 11 lower", 111, 20, "a\nb"},
-        {"height 20, 9 lower", 109, 20, "a b"},
-        {"height 20, 10 higher", 90, 20, "a b"},
-        {"height 20, 11 higher", 89, 20, "b\na"},
-        {"height 20, 9 higher", 91, 20, "a b"},
-        {"height 19, 9 lower", 109, 19, "a b"},
-        {"height 19, 10 lower", 110, 19, "a\nb"},
+        {"height 20, 10 lower", 110, 20, "a b"},   {"height 20, 11 lower", 111, 20, "a\nb"},
+        {"height 20, 9 lower", 109, 20, "a b"},    {"height 20, 10 higher", 90, 20, "a b"},
+        {"height 20, 11 higher", 89, 20, "b\na"},  {"height 20, 9 higher", 91, 20, "a b"},
+        {"height 19, 9 lower", 109, 19, "a b"},    {"height 19, 10 lower", 110, 19, "a\nb"},
         {"route lines 25 apart", 125, 19, "a\nb"},
     };
     for (const RowCase& c : cases) {
@@ -54,9 +55,9 @@ TEST(InReadingOrder, TextsShareARowWhileEitherMiddleLiesWithinTheOther) {
 
 // Rows from the top, texts in a row from the left, whatever order they were written in.
 TEST(InReadingOrder, RowsGoDownAndTextsInARowGoRight) {
-    const PictureText read = InReadingOrder({Text("D", 300, 177), Text("2750", 180, 180),
-                                             Text("A", 120, 215), Text("B", 260, 177),
-                                             Text("3250", 200, 43)});
+    const PictureText read =
+        InReadingOrder({Text("D", 300, 177), Text("2750", 180, 180), Text("A", 120, 215),
+                        Text("B", 260, 177), Text("3250", 200, 43)});
     EXPECT_EQ(read.text, QStringLiteral("3250\n2750 B D\nA"));
     ASSERT_EQ(read.texts.size(), 5u);
     EXPECT_EQ(read.starts, (std::vector<int>{0, 5, 10, 12, 14}));
@@ -74,8 +75,8 @@ struct CharacterCase {
 // as high as the row; a line break is as wide as nothing at the end of its row.
 TEST(InReadingOrder, EveryCharacterHasItsPlace) {
     // Row 1: "ab" at (100, 50), "c" at (150, 52); row 2: "d" at (0, 80), 15 high.
-    const PictureText read = InReadingOrder(
-        {Text("c", 150, 52), Text("ab", 100, 50), Text("d", 0, 80, 15)});
+    const PictureText read =
+        InReadingOrder({Text("c", 150, 52), Text("ab", 100, 50), Text("d", 0, 80, 15)});
     ASSERT_EQ(read.text, QStringLiteral("ab c\nd"));
     const CharacterCase cases[] = {
         {"a", 0, QRect(100, 50, 10, 20), 0},

@@ -6,9 +6,9 @@
 #include "window/accessibility.h"
 
 #include <QAccessible>
-#include <QFontMetrics>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/reference_pictures.h"
 #include "picture/round_half_even.h"
+#include "tests/support/reference_pictures.h"
 #include "window/refresh.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
@@ -347,7 +347,8 @@ QFontMetrics PictureMetrics() {
 // Where a text is written by the layout rules: a count centred on its x, a caption ending 40
 // pixels left of the lines' column 344, everything else from its left edge.
 int CentredLeft(const QString& text, long double centre) {
-    return static_cast<int>(RoundHalfEven(centre - PictureMetrics().horizontalAdvance(text) / 2.0L));
+    return static_cast<int>(
+        RoundHalfEven(centre - PictureMetrics().horizontalAdvance(text) / 2.0L));
 }
 
 struct CharacterCase {
@@ -396,7 +397,8 @@ TEST_F(ShownWindow, ThePicturesCharactersAreWhereThePictureDrawsThem) {
         const QString written = QString::fromLatin1(c.text);
         ASSERT_EQ(kClosedText.mid(c.textStart, written.size()), written);
         const int x = c.left + metrics.horizontalAdvance(written.left(c.index));
-        const QRect expected(x, c.top, c.left + metrics.horizontalAdvance(written.left(c.index + 1)) - x,
+        const QRect expected(x, c.top,
+                             c.left + metrics.horizontalAdvance(written.left(c.index + 1)) - x,
                              metrics.height());
         const int offset = c.textStart + c.index;
         const QRect onScreen = text->characterRect(offset);
@@ -483,7 +485,8 @@ TEST_F(ShownWindow, ALinkCountsRunNamesItsLink) {
             EXPECT_EQ(end, c.end);
             const QString link = QString::fromLatin1(c.link);
             if (link.isEmpty()) {
-                EXPECT_FALSE(attributes.contains(QStringLiteral("link:"))) << attributes.toStdString();
+                EXPECT_FALSE(attributes.contains(QStringLiteral("link:")))
+                    << attributes.toStdString();
             } else {
                 EXPECT_TRUE(attributes.contains(QStringLiteral("link:") + link + u';'))
                     << attributes.toStdString();

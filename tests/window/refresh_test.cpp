@@ -94,9 +94,10 @@ TEST(RefreshPicture, AnUnreadableDriverCountReadsAsFifty) {
     PictureInputs fifty = unreadable;
     fifty.driverText = "50";
     const QImage picture = RefreshPicture(unreadable, kPictureSize, ",", kBlackLetters).image;
-    EXPECT_EQ(test::DifferingPixels(
-                  picture, RefreshPicture(fifty, kPictureSize, ",", kBlackLetters).image, picture.rect()),
-              0);
+    EXPECT_EQ(
+        test::DifferingPixels(
+            picture, RefreshPicture(fifty, kPictureSize, ",", kBlackLetters).image, picture.rect()),
+        0);
     // The 50-driver lines, so the picture is not the one of 6000 drivers. Closed:
     // s = 0.55 / 24 = 0.0229 thousand, both routes 50 + 13·s = 50.3 minutes.
     const QImage lines = test::ExpectedTexts(
@@ -121,16 +122,17 @@ TEST(RefreshPicture, ReadsNumbersWithTheGivenSeparator) {
     // And not the picture of bBC = 0.
     PictureInputs zero = comma;
     zero.coefficientTexts[9] = "0";
-    EXPECT_GT(
-        test::DifferingPixels(withComma, RefreshPicture(zero, kPictureSize, ",", kBlackLetters).image,
-                              withComma.rect()),
-        0);
+    EXPECT_GT(test::DifferingPixels(withComma,
+                                    RefreshPicture(zero, kPictureSize, ",", kBlackLetters).image,
+                                    withComma.rect()),
+              0);
 }
 
 TEST(RefreshPicture, MakesAWhite32BitImageOfTheGivenSizeAt96DotsPerInch) {
     for (const QSize size : {QSize(688, 613), QSize(1000, 800), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
-        const QImage picture = RefreshPicture(DefaultPictureInputs(), size, ",", kBlackLetters).image;
+        const QImage picture =
+            RefreshPicture(DefaultPictureInputs(), size, ",", kBlackLetters).image;
         EXPECT_EQ(picture.size(), size);
         EXPECT_EQ(picture.format(), QImage::Format_RGB32);
         EXPECT_EQ(picture.logicalDpiX(), 96);
