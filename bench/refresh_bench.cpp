@@ -70,9 +70,9 @@ void BM_ImageFloor(benchmark::State& state) {
 void Refresh(benchmark::State& state, bool roadBcUsable) {
     const braess::PictureInputs inputs = Inputs(roadBcUsable);
     for (auto _ : state) {
-        const QImage picture =
+        const braess::RefreshedPicture picture =
             braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator, kLetterColour);
-        Show(picture);
+        Show(picture.image);
         benchmark::DoNotOptimize(Screen().constBits());
     }
 }
@@ -94,9 +94,9 @@ void BM_RefreshNewDrivers(benchmark::State& state) {
     for (auto _ : state) {
         step = step % 400 + 1;
         inputs.driverText = QString::number(50 * step);
-        const QImage picture =
+        const braess::RefreshedPicture picture =
             braess::RefreshPicture(inputs, kPictureSize, kDecimalSeparator, kLetterColour);
-        Show(picture);
+        Show(picture.image);
         benchmark::DoNotOptimize(Screen().constBits());
     }
 }
@@ -318,7 +318,8 @@ void RefreshOnce(RefreshKind kind) {
         return;
     }
     Show(braess::RefreshPicture(Inputs(kind == RefreshKind::Usable), kPictureSize,
-                                kDecimalSeparator, kLetterColour));
+                                kDecimalSeparator, kLetterColour)
+             .image);
 }
 
 // kCountedRefreshes refreshes, for callgrind to count the instructions of

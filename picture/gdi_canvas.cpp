@@ -124,6 +124,7 @@ std::optional<QGlyphRun> GlyphsWithoutShaping(const QRawFont& raw, const QString
 GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFont& font = painter.font();  // already resolved for the painter's device
+    const QFontMetrics metrics = painter.fontMetrics();
     return GdiCanvas{&painter,
                      QColor(Qt::black),
                      1,
@@ -134,7 +135,8 @@ GdiCanvas CanvasOn(QPainter& painter, const QColor& fontColor) {
                      QPoint(0, 0),
                      font,
                      PlacesWithoutShaping(font) ? QRawFont::fromFont(font) : QRawFont(),
-                     painter.fontMetrics().ascent()};
+                     metrics.ascent(),
+                     metrics.height()};
 }
 
 void SetPenColor(GdiCanvas& canvas, const QColor& color) {
@@ -245,6 +247,30 @@ void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text) {
 
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text) {
     GdiTextOut(canvas, x, y, GdiLayOutText(canvas, text));
+}
+
+std::vector<int> GdiCharacterEdges(const GdiText& text, int length) {
+    std::vector<int> edges;
+    edges.reserve(static_cast<size_t>(length) + 1);
+    if (text.glyphs) {
+        // One glyph per character (GlyphsWithoutShaping), each at its position on the baseline.
+        const QList<QPointF> positions = text.glyphs->positions();
+        for (int i = 0; i < length && i < positions.size(); ++i) {
+            edges.push_back(qRound(positions[i].x()));
+        }
+    } else if (text.layout) {
+        const QTextLine line = text.layout->lineAt(0);
+        for (int i = 0; i < length; ++i) {
+            edges.push_back(qRound(line.cursorToX(i)));
+        }
+    }
+    edges.resize(static_cast<size_t>(length), edges.empty() ? 0 : edges.back());
+    edges.push_back(text.width);
+    // Never decreasing, also where a shaped character runs back over the one before.
+    for (size_t i = 1; i < edges.size(); ++i) {
+        edges[i] = std::max(edges[i], edges[i - 1]);
+    }
+    return edges;
 }
 
 }  // namespace braess

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace braess {
 
@@ -34,10 +35,11 @@ struct GdiCanvas {
     QColor fontColor;
     QPoint penPosition;  // where the next GdiLineTo starts
     // The painter's font as the canvas was made, its glyph source where it prefers no shaping
-    // (invalid otherwise), and its ascent in pixels.
+    // (invalid otherwise), its ascent and its height (ascent and descent) in pixels.
     QFont font;
     QRawFont rawFont;
     int ascent;
+    int height;
 };
 
 // The canvas of a fresh image, as the GDI makes one: pen black, 1 pixel wide with round ends,
@@ -98,5 +100,10 @@ GdiText GdiLayOutText(const GdiCanvas& canvas, const QString& text);
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const GdiText& text);
 // Lays the text out and writes it.
 void GdiTextOut(GdiCanvas& canvas, int x, int y, const QString& text);
+
+// Where each of the laid-out text's `length` characters starts, right of the point it is written
+// at, and where the last one ends (its width), to the nearest pixel: length + 1 entries, as
+// GdiTextOut places the glyphs. "AB" in DejaVu Sans at 16 pixels -> {0, 11, 22}.
+std::vector<int> GdiCharacterEdges(const GdiText& text, int length);
 
 }  // namespace braess

@@ -26,6 +26,7 @@ int ArcRise(const FigureLayout& layout) {
 }
 
 struct LinkLabel {
+    const char* link;     // "AB" .. "BC"
     Extended load;        // thousand cars
     long double centreX;  // exact: may be a half, as 1.5·column
     int top;
@@ -33,13 +34,17 @@ struct LinkLabel {
 
 // The text is measured first and centred on its own: two labels showing the same number are
 // still measured and placed one by one.
-void DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
+// Returns the label as written.
+PlacedText DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::string& separator) {
     // 1000 × load in extended precision, not first rounded to double: 0.0045 gives "4".
-    const GdiText text = GdiLayOutText(
-        canvas, QString::fromStdString(FormatCount(Extended{1000} * label.load, separator)));
+    const QString count =
+        QString::fromStdString(FormatCount(Extended{1000} * label.load, separator));
+    const GdiText text = GdiLayOutText(canvas, count);
     const long double width = text.width;
     const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
     GdiTextOut(canvas, left, label.top, text);
+    return PlaceText(canvas, left, label.top, count, text, TextRole::LinkCount,
+                     QString::fromLatin1(label.link));
 }
 
 // The towns' discs are drawn over the ends of the links. A disc 19 pixels across covers the
@@ -67,18 +72,22 @@ void DrawSegment(GdiCanvas& canvas, int x1, int y1, int x2, int y2) {
     GdiLineTo(canvas, x2, y2);
 }
 
-void DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
+PlacedText DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
     SetBrushColor(canvas, kYellow);
     SetPenColor(canvas, kBlack);
     GdiEllipse(canvas, x - 9, y - 9, x + 10, y + 10);
     SetBrushClear(canvas);
     const bool below = letter == QLatin1Char('A') || letter == QLatin1Char('C');
-    GdiTextOut(canvas, x - 7, below ? y + 11 : y - 27, QString(letter));
+    const QString text(letter);
+    const GdiText laidOut = GdiLayOutText(canvas, text);
+    const int top = below ? y + 11 : y - 27;
+    GdiTextOut(canvas, x - 7, top, laidOut);
+    return PlaceText(canvas, x - 7, top, text, laidOut, TextRole::TownLetter);
 }
 
-void DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
-                       const EquilibriumResult& result, bool roadBcUsable,
-                       const QString& decimalSeparator, Rgb letterColour) {
+std::vector<PlacedText> DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
+                                          const EquilibriumResult& result, bool roadBcUsable,
+                                          const QString& decimalSeparator, Rgb letterColour) {
     const NetworkLoads loads = LoadsFor(result, roadBcUsable);
     const int c = layout.column;
     const int r = layout.row;
@@ -109,27 +118,30 @@ void DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,
 
     // The towns over the ends of the links, their letters in the letters' colour.
     SetFontColor(canvas, QColor(letterColour.red, letterColour.green, letterColour.blue));
-    DrawNode(canvas, c, r, QLatin1Char('A'));
-    DrawNode(canvas, 2 * c, r, QLatin1Char('B'));
-    DrawNode(canvas, 3 * c, r, QLatin1Char('C'));
-    DrawNode(canvas, 4 * c, r, QLatin1Char('D'));
+    std::vector<PlacedText> written;
+    written.reserve(9);
+    written.push_back(DrawNode(canvas, c, r, QLatin1Char('A')));
+    written.push_back(DrawNode(canvas, 2 * c, r, QLatin1Char('B')));
+    written.push_back(DrawNode(canvas, 3 * c, r, QLatin1Char('C')));
+    written.push_back(DrawNode(canvas, 4 * c, r, QLatin1Char('D')));
     SetFontColor(canvas, kBlack);
 
     const std::string separator = decimalSeparator.toStdString();
     const long double cx = c;
     const std::vector<LinkLabel> labels =
-        roadBcUsable ? std::vector<LinkLabel>{{loads.ab, 1.5L * cx, r - 24},
-                                              {loads.ac, 2.0L * cx, r - j - 24},
-                                              {loads.bd, 3.0L * cx, r + j - 24},
-                                              {loads.bc, 2.5L * cx, r - 24},
-                                              {loads.cd, 3.5L * cx, r - 24}}
-                     : std::vector<LinkLabel>{{loads.ab, 1.5L * cx, r - 24},
-                                              {loads.bd, 3.0L * cx, r + j - 24},
-                                              {loads.cd, 3.5L * cx, r - 24},
-                                              {loads.ac, 2.0L * cx, r - j - 24}};
+        roadBcUsable ? std::vector<LinkLabel>{{"AB", loads.ab, 1.5L * cx, r - 24},
+                                              {"AC", loads.ac, 2.0L * cx, r - j - 24},
+                                              {"BD", loads.bd, 3.0L * cx, r + j - 24},
+                                              {"BC", loads.bc, 2.5L * cx, r - 24},
+                                              {"CD", loads.cd, 3.5L * cx, r - 24}}
+                     : std::vector<LinkLabel>{{"AB", loads.ab, 1.5L * cx, r - 24},
+                                              {"BD", loads.bd, 3.0L * cx, r + j - 24},
+                                              {"CD", loads.cd, 3.5L * cx, r - 24},
+                                              {"AC", loads.ac, 2.0L * cx, r - j - 24}};
     for (const LinkLabel& label : labels) {
-        DrawLabel(canvas, label, separator);
+        written.push_back(DrawLabel(canvas, label, separator));
     }
+    return written;
 }
 
 }  // namespace braess

@@ -1,6 +1,7 @@
 #include "picture/result_lines.h"
 
 #include <QColor>
+#include <iterator>
 
 #include "model/loads.h"
 #include "picture/format_count.h"
@@ -59,10 +60,19 @@ Extended RouteLoad(const EquilibriumResult& result, Route route) {
     return Extended{0};
 }
 
-// A caption ends 40 pixels left of the column of the route lines.
-void WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
+// A caption ends 40 pixels left of the column of the route lines. Returns it as written.
+PlacedText WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
     const GdiText text = GdiLayOutText(canvas, caption);
-    GdiTextOut(canvas, halfWidth - 40 - text.width, top, text);
+    const int left = halfWidth - 40 - text.width;
+    GdiTextOut(canvas, left, top, text);
+    return PlaceText(canvas, left, top, caption, text, TextRole::Caption);
+}
+
+// Writes a route line with its left edge at x. Returns it as written.
+PlacedText WriteRouteLine(GdiCanvas& canvas, int x, int top, const QString& line) {
+    const GdiText text = GdiLayOutText(canvas, line);
+    GdiTextOut(canvas, x, top, text);
+    return PlaceText(canvas, x, top, line, text, TextRole::RouteLine);
 }
 
 }  // namespace
@@ -80,34 +90,42 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
            QString::fromStdString(FormatCount(minutes, separator)) + QStringLiteral(" min)");
 }
 
-QStringList DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
-                            const NetworkParameters& parameters, const EquilibriumResult& result,
-                            bool roadBcUsable, const QString& decimalSeparator) {
+std::vector<PlacedText> DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
+                                        const NetworkParameters& parameters,
+                                        const EquilibriumResult& result, bool roadBcUsable,
+                                        const QString& decimalSeparator) {
     const int top = layout.textTop;
     const int left = layout.halfWidth;
     // The captions are written before the lines, but each is read out before its own lines.
-    QStringList closedGroup = {QStringLiteral("Autos ohne Benutzung BC")};
-    QStringList usableGroup = {QStringLiteral("Autos mit Benutzung BC")};
+    std::vector<PlacedText> closedGroup;
+    std::vector<PlacedText> usableGroup;
+    closedGroup.reserve(3 + 4);
+    usableGroup.reserve(4);
 
     SetFontColor(canvas, QColor(0, 0, 255));
-    WriteCaption(canvas, left, top, closedGroup.front());
+    closedGroup.push_back(
+        WriteCaption(canvas, left, top, QStringLiteral("Autos ohne Benutzung BC")));
     if (roadBcUsable) {
-        WriteCaption(canvas, left, top + 50, usableGroup.front());
+        usableGroup.push_back(
+            WriteCaption(canvas, left, top + 50, QStringLiteral("Autos mit Benutzung BC")));
     }
 
     SetFontColor(canvas, QColor(0, 0, 0));
     for (const RouteLine& line : kClosedLines) {
-        closedGroup.append(RouteLineText(parameters, result, line.route, decimalSeparator));
-        GdiTextOut(canvas, left, top + line.offsetBelowTextTop, closedGroup.back());
+        closedGroup.push_back(
+            WriteRouteLine(canvas, left, top + line.offsetBelowTextTop,
+                           RouteLineText(parameters, result, line.route, decimalSeparator)));
     }
-    if (!roadBcUsable) {
-        return closedGroup;
+    if (roadBcUsable) {
+        for (const RouteLine& line : kUsableLines) {
+            usableGroup.push_back(
+                WriteRouteLine(canvas, left, top + line.offsetBelowTextTop,
+                               RouteLineText(parameters, result, line.route, decimalSeparator)));
+        }
     }
-    for (const RouteLine& line : kUsableLines) {
-        usableGroup.append(RouteLineText(parameters, result, line.route, decimalSeparator));
-        GdiTextOut(canvas, left, top + line.offsetBelowTextTop, usableGroup.back());
-    }
-    return closedGroup + usableGroup;
+    closedGroup.insert(closedGroup.end(), std::make_move_iterator(usableGroup.begin()),
+                       std::make_move_iterator(usableGroup.end()));
+    return closedGroup;
 }
 
 }  // namespace braess

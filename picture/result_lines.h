@@ -4,11 +4,12 @@
 
 #include <QPainter>
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
 #include "picture/gdi_canvas.h"
+#include "picture/placed_text.h"
 
 namespace braess {
 
@@ -24,11 +25,14 @@ QString RouteLineText(const NetworkParameters& parameters, const EquilibriumResu
 //   while usable also "Autos mit Benutzung BC" and ABD, ACD, ABCD at textTop + 50, 75, 100.
 // Sets the font colour it writes in; the texts are written without background. The decimal
 // separator is the one numbers in exponent form are written with (the locale's). Returns the
-// texts written, in reading order: each group's caption followed by its route lines.
-//   defaults, BC closed -> {"Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)",
-//                           "auf ACD = 3250 (86 min)"}
-QStringList DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
-                            const NetworkParameters& parameters, const EquilibriumResult& result,
-                            bool roadBcUsable, const QString& decimalSeparator);
+// texts written, each where it stands, in reading order: each group's caption followed by its
+// route lines.
+//   defaults, BC closed -> "Autos ohne Benutzung BC" with its top at 408, ending at x = 304,
+//                          "auf ABD = 2750 (86 min)" at (344, 408),
+//                          "auf ACD = 3250 (86 min)" at (344, 433)
+std::vector<PlacedText> DrawResultLines(GdiCanvas& canvas, const FigureLayout& layout,
+                                        const NetworkParameters& parameters,
+                                        const EquilibriumResult& result, bool roadBcUsable,
+                                        const QString& decimalSeparator);
 
 }  // namespace braess

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "picture/picture_text.h"
 #include "window/picture_area.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
@@ -239,11 +240,14 @@ class SpinFrameAccessible final : public QAccessibleWidget {
     void doAction(const QString&) override {}
 };
 
-// The picture: an image whose description is its result lines, offered as text as well, line
-// by line, for reading in review.
+// The picture: an image whose description is its result lines, and whose text is every text it
+// shows, in reading order, each character where the picture draws it, so that a screen
+// reader's review of the screen and a magnifier find them. Each written text is one run of
+// attributes, with its colour; a link count's run names the link it counts ("link:AB"), which
+// the picture shows only by where the count stands.
 class PictureAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit PictureAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
+    explicit PictureAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -259,32 +263,72 @@ class PictureAccessible final : public QAccessibleWidget, public QAccessibleText
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return Lines().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Lines().size()); }
+    QString text(int start, int end) const override { return Text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
                              int* end) const override {
-        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::Before, start, end);
+        return Piece(Text(), MeantOffset(offset, 0), kind, PieceOf::Before, start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
                          int* end) const override {
-        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::At, start, end);
+        return Piece(Text(), MeantOffset(offset, 0), kind, PieceOf::At, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
                             int* end) const override {
-        return Piece(Lines(), MeantOffset(offset, 0), kind, PieceOf::After, start, end);
+        return Piece(Text(), MeantOffset(offset, 0), kind, PieceOf::After, start, end);
     }
-    // The lines are drawn as part of the picture: no character has a place of its own.
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // On the screen: the area's own coordinates mapped to the screen's.
+    QRect characterRect(int offset) const override {
+        const std::vector<QRect>& characters = Area()->ShownText().characters;
+        if (offset < 0 || offset >= static_cast<int>(characters.size()) ||
+            characters[offset].isNull()) {
+            return QRect();
+        }
+        const QRect& cell = characters[offset];
+        return QRect(Area()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return OffsetAt(Area()->ShownText(), Area()->mapFromGlobal(point));
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
+    // A written text is one run; a blank or line break between two texts another, without
+    // attributes; a text the picture does not show one run without attributes.
+    QString attributes(int offset, int* start, int* end) const override {
+        const PictureText& read = Area()->ShownText();
+        const int length = static_cast<int>(read.text.size());
+        *start = *end = -1;
+        if (offset < 0 || offset > length) {
+            return QString();
+        }
+        const int index = offset < length ? TextAt(read, offset) : -1;
+        if (index < 0) {
+            // The gap between the text before and the one after, or the whole unshown text.
+            const auto after = std::upper_bound(read.starts.begin(), read.starts.end(), offset);
+            const int i = static_cast<int>(after - read.starts.begin());
+            *start =
+                i == 0 ? 0 : read.starts[i - 1] + static_cast<int>(read.texts[i - 1].text.size());
+            *end = i < static_cast<int>(read.starts.size()) ? read.starts[i] : length;
+            if (offset == length) {
+                *start = *end = length;
+            }
+            return QString();
+        }
+        const PlacedText& placed = read.texts[index];
+        *start = read.starts[index];
+        *end = *start + static_cast<int>(placed.text.size());
+        QString attributes = QStringLiteral("fg-color:%1,%2,%3;")
+                                 .arg(placed.colour.red())
+                                 .arg(placed.colour.green())
+                                 .arg(placed.colour.blue());
+        if (!placed.link.isEmpty()) {
+            attributes += QStringLiteral("link:") + placed.link + u';';
+        }
+        return attributes;
     }
 
   private:
-    QString Lines() const { return widget()->accessibleDescription(); }
+    PictureArea* Area() const { return static_cast<PictureArea*>(widget()); }
+    const QString& Text() const { return Area()->ShownText().text; }
 };
 
 // The main window's class, named by the window when it installs the interfaces.
@@ -311,7 +355,7 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
         return edit->echoMode() == QLineEdit::Normal ? new LineEditAccessible(edit) : nullptr;
     }
     if (is(PictureArea::staticMetaObject)) {
-        return new PictureAccessible(static_cast<QWidget*>(object));
+        return new PictureAccessible(static_cast<PictureArea*>(object));
     }
     if (is(ResultAnnouncer::staticMetaObject)) {
         // A notification: its description is the news it brings.

@@ -4,7 +4,9 @@
 // read their text whole (one run of attributes) and answer every question about words, lines
 // and characters at once; the driver count's edit is a spin button with its value, its text and
 // its steps, and the field around it a plain container; the picture area an image whose
-// description and text are its result lines; the result announcer a notification.
+// description is its result lines and whose text is every text it shows, in reading order,
+// each character where it is drawn, each link count's run of attributes naming its link
+// ("link:AB"); the result announcer a notification.
 
 struct QMetaObject;
 

@@ -325,7 +325,7 @@ PictureInputs Tpformx11::ReadInputs() const {
 }
 
 bool Tpformx11::PB4P(RefreshTrigger trigger) {
-    QImage picture;
+    RefreshedPicture picture;
     std::optional<Failure> failure;
     try {
         // Drawn at the screen's pixel density, laid out in the area's own pixels.

@@ -42,14 +42,14 @@ void PictureArea::SetRepaintHandler(RepaintHandler handler) {
     repaintHandler_ = std::move(handler);
 }
 
-void PictureArea::HandOverPicture(const QImage& picture) {
-    picture_ = picture;
-    Describe();
+void PictureArea::HandOverPicture(const RefreshedPicture& picture) {
+    picture_ = picture.image;
+    Describe(picture);
 }
 
-void PictureArea::ShowPicture(const QImage& picture) {
-    picture_ = picture;
-    Describe();
+void PictureArea::ShowPicture(const RefreshedPicture& picture) {
+    picture_ = picture.image;
+    Describe(picture);
     // repaint() paints now, so the flag covers exactly this paint. When the window is not on
     // screen nothing is painted here, and its later exposure refreshes as any repaint does.
     showingFreshPicture_ = true;
@@ -58,12 +58,32 @@ void PictureArea::ShowPicture(const QImage& picture) {
     picture_ = QImage();
 }
 
-void PictureArea::Describe() {
+void PictureArea::Describe(const RefreshedPicture& picture) {
     // Told to a screen reader only when it changes: a repaint of the same picture says nothing.
-    const QString description = PictureDescription(picture_);
+    const QString description = PictureDescription(picture);
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }
+    shownTexts_ = picture.texts;
+    shows_ = Shows::Picture;
+    shownText_.reset();
+}
+
+const PictureText& PictureArea::ShownText() const {
+    if (!shownText_) {
+        switch (shows_) {
+            case Shows::Nothing:
+                shownText_ = UnplacedText(QString());
+                break;
+            case Shows::Picture:
+                shownText_ = InReadingOrder(shownTexts_);
+                break;
+            case Shows::NoResult:
+                shownText_ = UnplacedText(kNoResult);
+                break;
+        }
+    }
+    return *shownText_;
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
@@ -85,6 +105,11 @@ void PictureArea::paintEvent(QPaintEvent* event) {
         // Until the next good picture a screen reader hears that none is shown.
         if (accessibleDescription() != kNoResult) {
             setAccessibleDescription(kNoResult);
+        }
+        if (shows_ != Shows::NoResult) {
+            shows_ = Shows::NoResult;
+            shownTexts_.clear();
+            shownText_.reset();
         }
     }
 }

@@ -7,13 +7,19 @@
 // restored, mapped again) is such a repaint, also where the toolkit would only show its stored
 // copy of the window again; where it keeps them (Wayland), an exposure shows the picture as it
 // is. For screen readers the area is an image named "Straßennetz mit Ergebnis", described by
-// the shown picture's description (its result lines), or, while a failed repaint leaves it
-// white, by "Kein Ergebnis: die Eingaben ließen sich nicht berechnen.".
+// the shown picture's description (its result lines) and read as the texts it shows where it
+// shows them (PictureText); while a failed repaint leaves it white, both are "Kein Ergebnis:
+// die Eingaben ließen sich nicht berechnen.".
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "picture/picture_text.h"
+#include "window/refresh.h"
 
 namespace braess {
 
@@ -50,15 +56,21 @@ class PictureArea : public QWidget {
 
     void SetRepaintHandler(RepaintHandler handler);
 
-    // Both make the picture's description (PictureDescription) the area's accessible one.
+    // Both make the picture's description (PictureDescription) the area's accessible one, and
+    // its texts the area's text (ShownText).
     // Hands over the picture of a refresh run during a repaint; that repaint shows it. A picture
     // carries its device pixel ratio and covers the area when its size in the area's units is
     // the area's size.
-    void HandOverPicture(const QImage& picture);
+    void HandOverPicture(const RefreshedPicture& picture);
 
     // Replaces the shown picture by a freshly refreshed one, painted in one copy right away
     // (or, if the window is not on screen, refreshed again at its next exposure).
-    void ShowPicture(const QImage& picture);
+    void ShowPicture(const RefreshedPicture& picture);
+
+    // The texts the area shows, in reading order, each character where it is drawn in the
+    // area's own coordinates; "Kein Ergebnis: ..." without places while a failed repaint leaves
+    // the area white. Read out of the shown picture's placed texts when first asked for.
+    const PictureText& ShownText() const;
 
     // An exposure of the top-level window, of the given region in the window's coordinates:
     // where exposures lose pixels, the part of it that falls on the area (ExposedPart) is
@@ -70,8 +82,8 @@ class PictureArea : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The area's accessible description follows the picture it shows.
-    void Describe();
+    // The area's accessible description and text follow the picture it shows.
+    void Describe(const RefreshedPicture& picture);
 
     Exposures exposures_;
     RepaintHandler repaintHandler_;
@@ -80,6 +92,13 @@ class PictureArea : public QWidget {
     QImage picture_;
     // True only while ShowPicture paints its picture: that paint needs no refresh of its own.
     bool showingFreshPicture_ = false;
+    // What the area shows: nothing yet, a picture, or no result after a failed repaint.
+    enum class Shows { Nothing, Picture, NoResult };
+    Shows shows_ = Shows::Nothing;
+    // The texts of the picture shown, as the refresh placed them, until the next picture or a
+    // failed repaint; put in reading order when first asked for.
+    std::vector<PlacedText> shownTexts_;
+    mutable std::optional<PictureText> shownText_;
 };
 
 }  // namespace braess

@@ -19,9 +19,6 @@ namespace {
 // The window is laid out for 96 dots per inch and is not rescaled, so the picture is too.
 constexpr int kPictureDotsPerInch = 96;
 
-// The image text under which a picture keeps its description.
-const QString kDescriptionKey = QStringLiteral("Description");
-
 // A new white image with its logical resolution set, so that the font measures on it as on
 // the screen the window is laid out for. At a ratio above 1 it has that many pixels per unit of
 // `size`, and a painter on it draws in units of `size`.
@@ -93,35 +90,40 @@ QFont PictureFont(int dotsPerInch) {
     return font;
 }
 
-QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
-                      Rgb letterColour, qreal devicePixelRatio) {
+RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
+                                const QString& decimalSeparator, Rgb letterColour,
+                                qreal devicePixelRatio) {
     const NetworkParameters parameters = ReadNetworkParameters(inputs, decimalSeparator);
     const EquilibriumResult result = SolveEquilibrium(parameters);
 
     if (!(devicePixelRatio > 0.0)) {
         devicePixelRatio = 1.0;  // no density known: the plain picture
     }
-    QImage image = BlankImage(size, devicePixelRatio);
-    QStringList writtenTexts;
+    RefreshedPicture picture;
+    picture.image = BlankImage(size, devicePixelRatio);
     {
-        QPainter painter(&image);
-        painter.setFont(PictureFont(image.logicalDpiY()));
+        QPainter painter(&picture.image);
+        painter.setFont(PictureFont(picture.image.logicalDpiY()));
         // One canvas for the figure and the result lines, in the picture's font.
         GdiCanvas canvas = CanvasOn(painter, QColor(0, 0, 0));
 
         // Laid out in the picture area's own units, whatever the pixels per unit.
         const FigureLayout layout = ComputeFigureLayout(size.width(), size.height());
-        DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable, decimalSeparator,
-                          letterColour);
-        writtenTexts = DrawResultLines(canvas, layout, parameters, result, inputs.roadBcUsable,
-                                       decimalSeparator);
+        picture.texts = DrawNetworkFigure(canvas, layout, result, inputs.roadBcUsable,
+                                          decimalSeparator, letterColour);
+        std::vector<PlacedText> lines = DrawResultLines(canvas, layout, parameters, result,
+                                                        inputs.roadBcUsable, decimalSeparator);
+        picture.resultLines.reserve(static_cast<qsizetype>(lines.size()));
+        for (PlacedText& line : lines) {
+            picture.resultLines.append(line.text);
+            picture.texts.push_back(std::move(line));
+        }
     }  // The painter ends here, also when drawing throws; the image then goes with it.
-    image.setText(kDescriptionKey, writtenTexts.join(u'\n'));
-    return image;
+    return picture;
 }
 
-QString PictureDescription(const QImage& picture) {
-    return picture.text(kDescriptionKey);
+QString PictureDescription(const RefreshedPicture& picture) {
+    return picture.resultLines.join(u'\n');
 }
 
 }  // namespace braess

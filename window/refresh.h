@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <vector>
 
 #include "model/equilibrium.h"
+#include "picture/placed_text.h"
 #include "picture/readable_colour.h"
 
 namespace braess {
@@ -33,24 +36,36 @@ QFont PictureFont(int dotsPerInch);
 NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
                                         const QString& decimalSeparator);
 
+// What one refresh made, as plain values.
+struct RefreshedPicture {
+    QImage image;
+    // What the picture shows, in words for those who cannot see it: the texts of its result
+    // lines as written on it, each group's caption first.
+    //   defaults -> {"Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)",
+    //                "auf ACD = 3250 (86 min)"}
+    QStringList resultLines;
+    // Every text written on it where it stands, in the picture area's units (whatever the
+    // image's pixels per unit): the towns' letters and the link counts, then the result lines.
+    std::vector<PlacedText> texts;
+};
+
 // Reads the inputs (drivers first, then the five slopes, then the five constants: the first
 // text that fails wins), solves, and draws on a white image of the given size laid out for
-// 96 dots per inch. Returns the finished image; throws braess::Failure when reading, solving
+// 96 dots per inch. Returns the finished picture; throws braess::Failure when reading, solving
 // or drawing fails, and then no image exists. decimalSeparator is the locale's (",", ".");
 // letterColour the towns' letters' colour, readable on white (PictureLetterColour: black in the
 // default palette and under a dark desktop theme).
 // On a screen of a higher pixel density the image has size × devicePixelRatio pixels and
 // carries that ratio, with the same picture drawn in the given size's coordinates:
-//   688 x 613 at ratio 2 -> a 1376 x 1226 image whose links are twice as wide in pixels.
+//   688 x 613 at ratio 2 -> a 1376 x 1226 image whose links are twice as wide in pixels; its
+//   texts stand where they stand at ratio 1.
 // At ratio 1 the image is the plain one, pixel for pixel.
-// The picture carries its description (PictureDescription).
-QImage RefreshPicture(const PictureInputs& inputs, QSize size, const QString& decimalSeparator,
-                      Rgb letterColour, qreal devicePixelRatio = 1.0);
+RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
+                                const QString& decimalSeparator, Rgb letterColour,
+                                qreal devicePixelRatio = 1.0);
 
-// What a picture of RefreshPicture shows, in words for those who cannot see it: the texts of its
-// result lines as they were written on it, one per line, each group's caption first. Empty for
-// any other image.
+// The result lines one per line.
 //   defaults -> "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"
-QString PictureDescription(const QImage& picture);
+QString PictureDescription(const RefreshedPicture& picture);
 
 }  // namespace braess

@@ -7,7 +7,10 @@ gets it, and checks:
   button alone (beside the label above it);
 - the edits read their value whole (one run of attributes) and answer every text question (the
   piece at, before and after every offset, for every boundary) at once;
-- the picture offers its result lines as text;
+- the picture offers everything it shows as text, in reading order, and every character of its
+  link counts and result lines where the screen shows it: its extents hold dark pixels of the
+  screen, and the point in their middle is that character again; each link count's run of
+  attributes names its link (with the defaults and with BC usable);
 - Tab walks the focus through the controls in the window's tab order, and each control reports
   the focus (its state and a focus event) as it gets it;
 - checking R1 by its action, writing ed2's text through the editable-text interface and pressing
@@ -25,6 +28,7 @@ gets it, and checks:
 
 import hashlib
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -96,6 +100,13 @@ STEPPED_UP = [
     "auf ACD = 3253 (103 min)",
     "auf ABCD = 1689 (103 min)",
 ]
+
+# Everything the picture shows, row by row from the top (688 x 613: the AC count above its arc;
+# the AB count, B, the CD count and D; A and C; the BD count; the caption beside the first line).
+CLOSED_ROW = "Autos ohne Benutzung BC auf ABD = 2750 (86 min)\n"
+CLOSED_TEXT = "3250\n2750 B 3250 D\nA C\n2750\n" + CLOSED_ROW + "auf ACD = 3250 (86 min)"
+CLOSED_LINKS = {"AB": "2750", "BD": "2750", "CD": "3250", "AC": "3250"}
+USABLE_LINKS = {"AB": "4084", "AC": "1916", "BD": "1174", "BC": "2910", "CD": "4826"}
 
 NO_RESULT = "Kein Ergebnis: die Eingaben ließen sich nicht berechnen."
 ANNOUNCER = "Neues Ergebnis"
@@ -267,6 +278,65 @@ def attribute_runs(node):
         )
     }
 
+def window_pixels(window_id):
+    """The window's pixels as xwd dumps them: a function from (x, y) in the window to (red,
+    green, blue)."""
+    dump = subprocess.run(
+        ["xwd", "-silent", "-id", window_id], check=True, capture_output=True, timeout=20
+    ).stdout
+    header = struct.unpack(">25I", dump[:100])
+    header_size, bits_per_pixel, bytes_per_line = header[0], header[11], header[12]
+    colours = header[19]
+    check(bits_per_pixel == 32, f"xwd gave {bits_per_pixel} bits per pixel")
+    pixels = dump[header_size + 12 * colours :]
+
+    def pixel(x, y):
+        at = y * bytes_per_line + 4 * x
+        blue, green, red = pixels[at], pixels[at + 1], pixels[at + 2]
+        return red, green, blue
+
+    return pixel
+
+
+def dark(rgb):
+    red, green, blue = rgb
+    return 0.299 * red + 0.587 * green + 0.114 * blue < 128
+
+
+def check_characters_on_screen(window_id, picture, result_lines, links):
+    """Every character of the result lines and of the link counts: its extents in the window hold
+    dark pixels (the text drawn there), and the point in their middle is that character."""
+    text = text_of(picture)
+    pixel = window_pixels(window_id)
+    asked = []
+    for line in result_lines:
+        start = text.find(line)
+        check(start >= 0, f"the picture's text has no {line!r}: {text!r}")
+        asked += [(f"{line!r}", start + i) for i in range(len(line)) if line[i] != " "]
+    # The link counts: the numbers of the figure's rows, above the first caption.
+    figure = text[: text.find("Autos ohne Benutzung BC")]
+    counts = [(m.group(0), m.start()) for m in re.finditer(r"\d+", figure)]
+    check(
+        sorted(c for c, _ in counts) == sorted(links.values()),
+        f"the figure's rows read {figure!r}, not the counts {links}",
+    )
+    for count, start in counts:
+        asked += [(f"count {count}", start + i) for i in range(len(count))]
+    for what, offset in asked:
+        box = Atspi.Text.get_character_extents(picture, offset, Atspi.CoordType.WINDOW)
+        check(box.width > 0 and box.height > 0, f"{what}[{offset}] has extents {box.width}x{box.height}")
+        ink = sum(
+            dark(pixel(x, y))
+            for y in range(box.y, box.y + box.height)
+            for x in range(box.x, box.x + box.width)
+        )
+        check(ink > 0, f"{what}: no dark pixel within the extents of {text[offset]!r} at {offset}")
+        middle_x, middle_y = box.x + box.width // 2, box.y + box.height // 2
+        back = Atspi.Text.get_offset_at_point(picture, middle_x, middle_y, Atspi.CoordType.WINDOW)
+        check(back == offset, f"{what}: the point ({middle_x}, {middle_y}) is {back}, not {offset}")
+    print(f"{len(asked)} characters of {len(result_lines)} result lines and {len(counts)} link "
+          f"counts lie on their pixels and are found at their points")
+
 
 def main():
     pid = int(sys.argv[1])
@@ -364,9 +434,10 @@ def main():
         return picture.get_description() == "\n".join(lines)
 
     check(description_is(CLOSED), f"picture described as {picture.get_description()!r}")
-    check(text_of(picture) == "\n".join(CLOSED), f"the picture's text is {text_of(picture)!r}")
+    check(text_of(picture) == CLOSED_TEXT, f"the picture's text is {text_of(picture)!r}")
     line = Atspi.Text.get_text_at_offset(picture, 30, Atspi.TextBoundaryType.LINE_START)
-    check(line.content == CLOSED[1] + "\n", f"the picture's second line is {line.content!r}")
+    check(line.content == CLOSED_ROW, f"the picture's fifth line is {line.content!r}")
+    check_characters_on_screen(window_id, picture, CLOSED[1:], CLOSED_LINKS)
 
     # 2. The focus walk: the window has the focus (as a window manager would give it), R2 holds
     # it, and Tab goes on through the tab order and round to R2.
@@ -412,6 +483,7 @@ def main():
     check(picture_pixels(window_id, picture) != shown, "checking R1 left the picture as it was")
     shown = picture_pixels(window_id, picture)
     print("R1 checked by its action: picture with BC usable")
+    check_characters_on_screen(window_id, picture, USABLE[1:3] + USABLE[4:], USABLE_LINKS)
 
     Atspi.EditableText.set_text_contents(control["ed2"], "18")
     wait_for(lambda: text_of(control["ed2"]) == "18", "ed2 to hold 18")

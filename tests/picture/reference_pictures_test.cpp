@@ -43,7 +43,8 @@ TEST(ReferencePictures, EveryPictureIsDrawnAsKeptPixelForPixel) {
         for (const char* drawing : {"first drawing", "second drawing", "third drawing"}) {
             SCOPED_TRACE(drawing);
             const QImage drawn = RefreshPicture(inputs, picture.size, kReferenceDecimalSeparator,
-                                                Rgb{0, 0, 0}, picture.devicePixelRatio);
+                                                Rgb{0, 0, 0}, picture.devicePixelRatio)
+                                     .image;
             const long long differing = DifferingPixels(drawn, expected);
             EXPECT_EQ(differing, 0) << "drawn " << drawn.width() << " x " << drawn.height()
                                     << ", kept " << expected.width() << " x " << expected.height();

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "picture/round_half_even.h"
+#include "tests/support/reference_pictures.h"
 #include "tests/support/watchdog.h"
+#include "window/refresh.h"
 #include "window/result_announcer.h"
 #include "window/spin_field.h"
 #include "window/text_pieces.h"
@@ -326,41 +330,191 @@ TEST_F(ShownWindow, TheDriverCountsNameIsMetOnce) {
               (std::vector<QAccessible::Role>{QAccessible::StaticText, QAccessible::SpinBox}));
 }
 
-// The picture's result lines as text too, line by line, as review reads them.
-TEST_F(ShownWindow, ThePicturesResultLinesAreItsText) {
+// Everything the default picture shows, in reading order, rows from the top and each row from
+// the left (688 x 613: column 137, row 204, arc rise 137): the AC count above its arc (top 43);
+// the AB count, B, the CD count and D (tops 180, 177, 180, 177); A and C (215); the BD count
+// (317); the caption and the first route line (408); the second route line (433).
+const QString kClosedText = QStringLiteral(
+    "3250\n2750 B 3250 D\nA C\n2750\nAutos ohne Benutzung BC auf ABD = 2750 (86 min)\n"
+    "auf ACD = 3250 (86 min)");
+// With BC usable the BC count stands between B and the CD count, and three rows follow.
+const QString kUsableText = QStringLiteral(
+    "1916\n4084 B 2910 4826 D\nA C\n1174\nAutos ohne Benutzung BC auf ABD = 2750 (86 min)\n"
+    "auf ACD = 3250 (86 min)\nAutos mit Benutzung BC auf ABD = 1174 (100 min)\n"
+    "auf ACD = 1916 (100 min)\nauf ABCD = 2910 (100 min)");
+
+// The picture's font as the picture writes with it.
+QFontMetrics PictureMetrics() {
+    return QFontMetrics(PictureFont(96));
+}
+
+// Where a text is written by the layout rules: a count centred on its x, a caption ending 40
+// pixels left of the lines' column 344, everything else from its left edge.
+int CentredLeft(const QString& text, long double centre) {
+    return static_cast<int>(
+        RoundHalfEven(centre - PictureMetrics().horizontalAdvance(text) / 2.0L));
+}
+
+struct CharacterCase {
+    const char* name;
+    int textStart;     // the offset of the written text in kClosedText
+    const char* text;  // the written text
+    int left;          // its left edge and top in the picture area, by the layout rules
+    int top;
+    int index;  // the character of it asked for
+};
+
+// Where a screen reader's review and a magnifier find the picture's characters: each one's
+// rectangle is where the layout rules place it, as wide as its advance in the picture's font
+// and as high as the font, on the screen; it holds ink of the kept default picture; and the
+// point in its middle is that character again.
+TEST_F(ShownWindow, ThePicturesCharactersAreWhereThePictureDrawsThem) {
+    ShowActive();
+    QWidget* area = Control(QStringLiteral("PB4"));
+    QAccessibleTextInterface* text = Accessible(area)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text(0, text->characterCount()), kClosedText);
+    const QImage kept = test::ReferenceImage(QStringLiteral("defaults_closed"));
+    const QString caption = QStringLiteral("Autos ohne Benutzung BC");
+    const int captionLeft = 344 - 40 - PictureMetrics().horizontalAdvance(caption);
+    const CharacterCase cases[] = {
+        {"AC count, first digit", 0, "3250", CentredLeft("3250", 274), 43, 0},
+        {"AC count, last digit", 0, "3250", CentredLeft("3250", 274), 43, 3},
+        {"AB count, first digit", 5, "2750", CentredLeft("2750", 205.5L), 180, 0},
+        {"AB count, second digit", 5, "2750", CentredLeft("2750", 205.5L), 180, 1},
+        {"B above its disc", 10, "B", 267, 177, 0},
+        {"CD count, last digit", 12, "3250", CentredLeft("3250", 479.5L), 180, 3},
+        {"D above its disc", 17, "D", 541, 177, 0},
+        {"A under its disc", 19, "A", 130, 215, 0},
+        {"C under its disc", 21, "C", 404, 215, 0},
+        {"BD count, first digit", 23, "2750", CentredLeft("2750", 411), 317, 0},
+        {"caption, first letter", 28, "Autos ohne Benutzung BC", captionLeft, 408, 0},
+        {"caption, last letter", 28, "Autos ohne Benutzung BC", captionLeft, 408, 22},
+        {"first line, first letter", 52, "auf ABD = 2750 (86 min)", 344, 408, 0},
+        {"first line, its cars", 52, "auf ABD = 2750 (86 min)", 344, 408, 10},
+        {"first line, last letter", 52, "auf ABD = 2750 (86 min)", 344, 408, 22},
+        {"second line, its minutes", 76, "auf ACD = 3250 (86 min)", 344, 433, 16},
+    };
+    const QFontMetrics metrics = PictureMetrics();
+    for (const CharacterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString written = QString::fromLatin1(c.text);
+        ASSERT_EQ(kClosedText.mid(c.textStart, written.size()), written);
+        const int x = c.left + metrics.horizontalAdvance(written.left(c.index));
+        const QRect expected(x, c.top,
+                             c.left + metrics.horizontalAdvance(written.left(c.index + 1)) - x,
+                             metrics.height());
+        const int offset = c.textStart + c.index;
+        const QRect onScreen = text->characterRect(offset);
+        EXPECT_EQ(onScreen, QRect(area->mapToGlobal(expected.topLeft()), expected.size()));
+        EXPECT_EQ(text->offsetAtPoint(onScreen.center()), offset);
+        int ink = 0;
+        for (int y = expected.top(); y <= expected.bottom(); ++y) {
+            for (int px = expected.left(); px <= expected.right(); ++px) {
+                ink += qGray(kept.pixel(px, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 0) << "no ink of the kept picture in its rectangle";
+    }
+
+    // Between two texts of a row is their blank; far from any text, nothing.
+    const QRect b = text->characterRect(10);
+    const QRect count = text->characterRect(8);  // the AB count's last digit
+    ASSERT_LT(count.right() + 1, b.left());
+    EXPECT_EQ(text->offsetAtPoint(QPoint(b.left() - 1, b.center().y())), 9);
+    EXPECT_EQ(text->offsetAtPoint(area->mapToGlobal(QPoint(5, 600))), -1);
+    EXPECT_EQ(text->characterRect(kClosedText.size()), QRect());
+}
+
+struct LineCase {
+    const char* name;
+    int offset;
+    const char* line;
+};
+
+// The picture's rows of text are its lines: a town's letter and the counts beside it, the
+// caption and the first route line.
+TEST_F(ShownWindow, ThePicturesLinesAreItsRowsOfText) {
     ShowActive();
     QAccessibleTextInterface* text = Accessible(Control(QStringLiteral("PB4")))->textInterface();
     ASSERT_NE(text, nullptr);
-    ASSERT_EQ(text->characterCount(), kClosedLines.size());
-    EXPECT_EQ(text->text(0, text->characterCount()), kClosedLines);
-    // "Autos ohne Benutzung BC\n" is 24 characters; the second line runs from 24 to 48.
-    struct LineCase {
-        const char* name;
-        int offset;
-        PieceOf which;
-        const char* line;
-    };
     const LineCase cases[] = {
-        {"first line", 0, PieceOf::At, "Autos ohne Benutzung BC\n"},
-        {"second line", 30, PieceOf::At, "auf ABD = 2750 (86 min)\n"},
-        {"line after the first", 3, PieceOf::After, "auf ABD = 2750 (86 min)\n"},
-        {"line before the last", 50, PieceOf::Before, "auf ABD = 2750 (86 min)\n"},
-        {"last line", 71, PieceOf::At, "auf ACD = 3250 (86 min)"},
+        {"the AC count", 0, "3250\n"},
+        {"the row's line break", 4, "3250\n"},
+        {"the AB count", 5, "2750 B 3250 D\n"},
+        {"D", 17, "2750 B 3250 D\n"},
+        {"C", 21, "A C\n"},
+        {"the BD count", 24, "2750\n"},
+        {"the caption", 30, "Autos ohne Benutzung BC auf ABD = 2750 (86 min)\n"},
+        {"the first route line", 60, "Autos ohne Benutzung BC auf ABD = 2750 (86 min)\n"},
+        {"the last character", 98, "auf ACD = 3250 (86 min)"},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         int start = -1;
         int end = -1;
-        const QString line =
-            c.which == PieceOf::At
-                ? text->textAtOffset(c.offset, QAccessible::LineBoundary, &start, &end)
-            : c.which == PieceOf::After
-                ? text->textAfterOffset(c.offset, QAccessible::LineBoundary, &start, &end)
-                : text->textBeforeOffset(c.offset, QAccessible::LineBoundary, &start, &end);
-        EXPECT_EQ(line, QString::fromUtf8(c.line));
+        EXPECT_EQ(text->textAtOffset(c.offset, QAccessible::LineBoundary, &start, &end),
+                  QString::fromLatin1(c.line));
+        EXPECT_EQ(text->text(start, end), QString::fromLatin1(c.line));
     }
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("2750 B 3250 D\n"));
+    EXPECT_EQ(text->textBeforeOffset(80, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("Autos ohne Benutzung BC auf ABD = 2750 (86 min)\n"));
+}
+
+struct RunCase {
+    const char* name;
+    int offset;
+    int start;
+    int end;
+    const char* link;  // "" for none
+};
+
+// A link count read on its own says which link it counts: its run of attributes names it. The
+// other texts name none; the blanks between texts are runs of their own without attributes.
+TEST_F(ShownWindow, ALinkCountsRunNamesItsLink) {
+    ShowActive();
+    QAccessibleTextInterface* text = Accessible(Control(QStringLiteral("PB4")))->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto check = [&](const std::vector<RunCase>& cases) {
+        for (const RunCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            int start = -1;
+            int end = -1;
+            const QString attributes = text->attributes(c.offset, &start, &end);
+            EXPECT_EQ(start, c.start);
+            EXPECT_EQ(end, c.end);
+            const QString link = QString::fromLatin1(c.link);
+            if (link.isEmpty()) {
+                EXPECT_FALSE(attributes.contains(QStringLiteral("link:")))
+                    << attributes.toStdString();
+            } else {
+                EXPECT_TRUE(attributes.contains(QStringLiteral("link:") + link + u';'))
+                    << attributes.toStdString();
+            }
+        }
+    };
+    check({
+        {"AC, first digit", 0, 0, 4, "AC"},
+        {"AB, last digit", 8, 5, 9, "AB"},
+        {"the blank after it", 9, 9, 10, ""},
+        {"B", 10, 10, 11, ""},
+        {"CD", 13, 12, 16, "CD"},
+        {"BD", 23, 23, 27, "BD"},
+        {"a route line", 60, 52, 75, ""},
+    });
     Control<QRadioButton>(QStringLiteral("R1"))->click();
-    EXPECT_EQ(text->text(0, text->characterCount()), kUsableLines);
+    ASSERT_EQ(text->text(0, text->characterCount()), kUsableText);
+    check({
+        {"AC", 0, 0, 4, "AC"},
+        {"AB", 5, 5, 9, "AB"},
+        {"BC", 12, 12, 16, "BC"},
+        {"CD", 17, 17, 21, "CD"},
+        {"BD", 28, 28, 32, "BD"},
+    });
 }
 
 // The announcements of the window's result announcer, in the order made.

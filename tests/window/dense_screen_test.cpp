@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -125,6 +126,58 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
     EXPECT_EQ(area_->size(), QSize(688, 613));
     Click("D5");
     EXPECT_EQ(test::DifferingPixels(Repainted(), Kept()), 0);
+}
+
+// Every character of the result lines and of the link counts, as a screen reader reads it,
+// stands where the dense picture draws it: its rectangle (in units) holds ink of the picture's
+// pixels at twice the units, and its middle is that character again; in the normal window and
+// maximised, where the layout follows the grown area.
+TEST_F(DenseScreen, ThePicturesCharactersStandOnTheirPixels) {
+    Click("R1");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(area_)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto expectOnTheirPixels = [&](const char* state) {
+        SCOPED_TRACE(state);
+        const QImage picture = Repainted();
+        ASSERT_EQ(picture.devicePixelRatio(), 2.0);
+        const QString read = text->text(0, text->characterCount());
+        const QString lines[] = {QStringLiteral("auf ABD = 2750 (86 min)"),
+                                 QStringLiteral("auf ABCD = 2910 (100 min)"),
+                                 QStringLiteral("4084"),
+                                 QStringLiteral("1916"),
+                                 QStringLiteral("1174"),
+                                 QStringLiteral("2910 4826")};
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            const int start = static_cast<int>(read.indexOf(line));
+            ASSERT_GE(start, 0) << read.toStdString();
+            for (int offset = start; offset < start + line.size(); ++offset) {
+                if (read.at(offset) == u' ') {
+                    continue;
+                }
+                const QRect onScreen = text->characterRect(offset);
+                ASSERT_FALSE(onScreen.isEmpty()) << offset;
+                EXPECT_EQ(text->offsetAtPoint(onScreen.center()), offset);
+                const QRect units(area_->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+                int ink = 0;
+                for (int y = 2 * units.top(); y < 2 * (units.bottom() + 1); ++y) {
+                    for (int x = 2 * units.left(); x < 2 * (units.right() + 1); ++x) {
+                        ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(ink, 0) << "no ink under " << read.at(offset).toLatin1() << " at "
+                                  << offset;
+            }
+        }
+    };
+    expectOnTheirPixels("688 x 613");
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > 913; }));
+    Click("D5");
+    ASSERT_GT(area_->width(), 688);
+    expectOnTheirPixels("maximised");
+    window_->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(913, 613); }));
 }
 
 }  // namespace

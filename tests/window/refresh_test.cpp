@@ -93,10 +93,11 @@ TEST(RefreshPicture, AnUnreadableDriverCountReadsAsFifty) {
     unreadable.roadBcUsable = true;
     PictureInputs fifty = unreadable;
     fifty.driverText = "50";
-    const QImage picture = RefreshPicture(unreadable, kPictureSize, ",", kBlackLetters);
-    EXPECT_EQ(test::DifferingPixels(
-                  picture, RefreshPicture(fifty, kPictureSize, ",", kBlackLetters), picture.rect()),
-              0);
+    const QImage picture = RefreshPicture(unreadable, kPictureSize, ",", kBlackLetters).image;
+    EXPECT_EQ(
+        test::DifferingPixels(
+            picture, RefreshPicture(fifty, kPictureSize, ",", kBlackLetters).image, picture.rect()),
+        0);
     // The 50-driver lines, so the picture is not the one of 6000 drivers. Closed:
     // s = 0.55 / 24 = 0.0229 thousand, both routes 50 + 13·s = 50.3 minutes.
     const QImage lines = test::ExpectedTexts(
@@ -115,22 +116,23 @@ TEST(RefreshPicture, ReadsNumbersWithTheGivenSeparator) {
     comma.roadBcUsable = true;
     PictureInputs point = comma;
     point.coefficientTexts[9] = "0.5";
-    const QImage withComma = RefreshPicture(comma, kPictureSize, ",", kBlackLetters);
-    const QImage withPoint = RefreshPicture(point, kPictureSize, ".", kBlackLetters);
+    const QImage withComma = RefreshPicture(comma, kPictureSize, ",", kBlackLetters).image;
+    const QImage withPoint = RefreshPicture(point, kPictureSize, ".", kBlackLetters).image;
     EXPECT_EQ(test::DifferingPixels(withComma, withPoint, withComma.rect()), 0);
     // And not the picture of bBC = 0.
     PictureInputs zero = comma;
     zero.coefficientTexts[9] = "0";
-    EXPECT_GT(
-        test::DifferingPixels(withComma, RefreshPicture(zero, kPictureSize, ",", kBlackLetters),
-                              withComma.rect()),
-        0);
+    EXPECT_GT(test::DifferingPixels(withComma,
+                                    RefreshPicture(zero, kPictureSize, ",", kBlackLetters).image,
+                                    withComma.rect()),
+              0);
 }
 
 TEST(RefreshPicture, MakesAWhite32BitImageOfTheGivenSizeAt96DotsPerInch) {
     for (const QSize size : {QSize(688, 613), QSize(1000, 800), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
-        const QImage picture = RefreshPicture(DefaultPictureInputs(), size, ",", kBlackLetters);
+        const QImage picture =
+            RefreshPicture(DefaultPictureInputs(), size, ",", kBlackLetters).image;
         EXPECT_EQ(picture.size(), size);
         EXPECT_EQ(picture.format(), QImage::Format_RGB32);
         EXPECT_EQ(picture.logicalDpiX(), 96);
@@ -145,7 +147,7 @@ TEST(RefreshPicture, LaysTheResultLinesOutByThePictureSize) {
     PictureInputs inputs = DefaultPictureInputs();
     inputs.roadBcUsable = true;
     const QSize size(1000, 800);
-    const QImage picture = RefreshPicture(inputs, size, ",", kBlackLetters);
+    const QImage picture = RefreshPicture(inputs, size, ",", kBlackLetters).image;
     const QImage lines = test::ExpectedTexts(
         size, test::ResultLineTexts(size, {"auf ABD = 2750 (86 min)", "auf ACD = 3250 (86 min)"},
                                     {"auf ABD = 1174 (100 min)", "auf ACD = 1916 (100 min)",
@@ -173,8 +175,8 @@ int OfColour(const QImage& image, QRgb colour) {
 TEST(RefreshPicture, AtRatioOneIsThePlainPicture) {
     PictureInputs inputs = DefaultPictureInputs();
     inputs.roadBcUsable = true;
-    const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters);
-    const QImage atOne = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 1.0);
+    const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters).image;
+    const QImage atOne = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 1.0).image;
     EXPECT_EQ(atOne.size(), kPictureSize);
     EXPECT_EQ(atOne.devicePixelRatio(), 1.0);
     EXPECT_EQ(test::DifferingPixels(atOne, plain, plain.rect()), 0);
@@ -195,8 +197,8 @@ TEST(RefreshPicture, AtRatioTwoDrawsTheSamePictureWithTwiceThePixels) {
         SCOPED_TRACE(usable ? "road usable" : "road closed");
         PictureInputs inputs = DefaultPictureInputs();
         inputs.roadBcUsable = usable;
-        const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters);
-        const QImage sharp = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 2.0);
+        const QImage plain = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters).image;
+        const QImage sharp = RefreshPicture(inputs, kPictureSize, ",", kBlackLetters, 2.0).image;
         ASSERT_EQ(sharp.size(), QSize(1376, 1226));
         EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
         EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(688, 613));
@@ -251,7 +253,7 @@ TEST(RefreshPicture, AtRatioTwoDrawsTheSamePictureWithTwiceThePixels) {
 
 TEST(RefreshPicture, AtAFractionalRatioTheImageHasTheRoundedNumberOfPixels) {
     const QImage picture =
-        RefreshPicture(DefaultPictureInputs(), kPictureSize, ",", kBlackLetters, 1.5);
+        RefreshPicture(DefaultPictureInputs(), kPictureSize, ",", kBlackLetters, 1.5).image;
     EXPECT_EQ(picture.size(), QSize(1032, 920));  // 688 · 1.5, 613 · 1.5 = 919.5
     EXPECT_EQ(picture.devicePixelRatio(), 1.5);
     // Town A at (137, 204) is at (205.5, 306) in pixels.
@@ -305,8 +307,6 @@ TEST(PictureDescription, IsTheResultLinesAsWrittenOnThePicture) {
         EXPECT_EQ(PictureDescription(RefreshPicture(inputs, kPictureSize, ",", kBlackLetters)),
                   QString::fromUtf8(c.expected));
     }
-    // An image of any other making describes nothing.
-    EXPECT_EQ(PictureDescription(test::WhitePicture(kPictureSize)), QString());
 }
 
 // The picture's font lays its texts out without the shaper. That writes the same pixels only
