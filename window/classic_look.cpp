@@ -6,11 +6,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-namespace braess {
+#include "picture/picture_font.h"
 
-QStringList VerdanaFamilies() {
-    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
-}
+namespace braess {
 
 QFont WindowFont() {
     QFont font;

@@ -12,10 +12,6 @@ class QWidget;
 
 namespace braess {
 
-// The families of the window's and the picture's fonts: "Verdana", and "DejaVu Sans" where it
-// is missing.
-QStringList VerdanaFamilies();
-
 // The window font: "Verdana" (or "DejaVu Sans" where it is missing), regular, 12 pixels of
 // character height, whole-pixel advances and no kerning, as the classic desktop measures text.
 // A line of it is 14 pixels high.

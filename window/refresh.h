@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/equilibrium.h"
+#include "picture/picture_font.h"
 #include "picture/placed_text.h"
 #include "picture/readable_colour.h"
 
@@ -25,10 +26,6 @@ struct PictureInputs {
 
 // The window's defaults: 12, 0, 1, 50, 1, 50, 10, 0, 1, 0; "6000" drivers; BC closed.
 PictureInputs DefaultPictureInputs();
-
-// The picture's font: "Verdana" (or a sans-serif face where it is missing), regular, 12 points
-// as whole pixels for the given dots per inch: 96 -> 16 pixels.
-QFont PictureFont(int dotsPerInch);
 
 // The network the inputs describe: the driver count first, then the five slopes (ed1, ed3, ...),
 // then the five constants; the first text that fails throws braess::Failure. decimalSeparator
