@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "picture/placed_text.h"
 #include "window/refresh.h"
 #include "window/window_watcher.h"
 
@@ -106,9 +107,18 @@ void PictureArea::paintEvent(QPaintEvent* event) {
         if (accessibleDescription() != kNoResult) {
             setAccessibleDescription(kNoResult);
         }
-        if (shows_ != Shows::NoResult) {
+        // The texts the white now covers are gone from the screen, and so from the area's text;
+        // the rest of the picture is still shown and still read. Once none is left, the text
+        // says that no result is shown.
+        const QRegion whitened = event->region();
+        const auto erased = std::erase_if(shownTexts_, [&](const PlacedText& placed) {
+            return whitened.intersects(TextCell(placed));
+        });
+        if (erased > 0) {
+            shownText_.reset();
+        }
+        if (shows_ != Shows::NoResult && shownTexts_.empty()) {
             shows_ = Shows::NoResult;
-            shownTexts_.clear();
             shownText_.reset();
         }
     }

@@ -8,8 +8,9 @@
 // copy of the window again; where it keeps them (Wayland), an exposure shows the picture as it
 // is. For screen readers the area is an image named "Straßennetz mit Ergebnis", described by
 // the shown picture's description (its result lines) and read as the texts it shows where it
-// shows them (PictureText); while a failed repaint leaves it white, both are "Kein Ergebnis:
-// die Eingaben ließen sich nicht berechnen.".
+// shows them (PictureText). A failed repaint leaves the part it was to paint white: the texts
+// there are no longer read, and the description is "Kein Ergebnis: die Eingaben ließen sich
+// nicht berechnen."; once no text is left, so is the text.
 
 #include <QImage>
 #include <QRegion>
@@ -68,8 +69,8 @@ class PictureArea : public QWidget {
     void ShowPicture(const RefreshedPicture& picture);
 
     // The texts the area shows, in reading order, each character where it is drawn in the
-    // area's own coordinates; "Kein Ergebnis: ..." without places while a failed repaint leaves
-    // the area white. Read out of the shown picture's placed texts when first asked for.
+    // area's own coordinates: those of the shown picture that no failed repaint has whitened
+    // since, or "Kein Ergebnis: ..." without places when none is left. Read out of the shown picture's placed texts when first asked for.
     const PictureText& ShownText() const;
 
     // An exposure of the top-level window, of the given region in the window's coordinates:
@@ -95,8 +96,8 @@ class PictureArea : public QWidget {
     // What the area shows: nothing yet, a picture, or no result after a failed repaint.
     enum class Shows { Nothing, Picture, NoResult };
     Shows shows_ = Shows::Nothing;
-    // The texts of the picture shown, as the refresh placed them, until the next picture or a
-    // failed repaint; put in reading order when first asked for.
+    // The texts of the picture shown, as the refresh placed them, less those a failed repaint
+    // has whitened since; put in reading order when first asked for.
     std::vector<PlacedText> shownTexts_;
     mutable std::optional<PictureText> shownText_;
 };

@@ -560,6 +560,59 @@ TEST_F(WindowTest, AFailedRepaintIsDescribedAsNoResultUntilTheNextGoodPicture) {
     EXPECT_EQ(closer.boxes.size(), 3u);
 }
 
+// What the picture area reads as text is what it shows: a failed click or change leaves the
+// picture and its text; a failed repaint whitens the part it was to paint, whose texts are then
+// read no more, and the texts elsewhere still are until none is left.
+TEST_F(WindowTest, ThePictureAreasTextIsWhatItShowsAfterFailures) {
+    Show();
+    BoxCloser closer;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(PictureArea());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->textInterface(), nullptr);
+    const auto text = [&] {
+        QAccessibleTextInterface* reading = picture->textInterface();
+        return reading->text(0, reading->characterCount());
+    };
+    // The picture's rows from the top: the counts and towns, then the caption beside the first
+    // route line (cells from y 408), then the second route line (cells from y 433).
+    const QString upToFirstLine = QStringLiteral(
+        "3250\n2750 B 3250 D\nA C\n2750\nAutos ohne Benutzung BC auf ABD = 2750 (86 min)");
+    const QString whole = upToFirstLine + QStringLiteral("\nauf ACD = 3250 (86 min)");
+    const QString noResult =
+        QStringLiteral("Kein Ergebnis: die Eingaben ließen sich nicht berechnen.");
+    const auto repaint = [&](const QRect& part) {
+        const int before = Refreshes();
+        PictureArea()->update(part);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
+        QTest::qWait(50);  // time for a report to come up
+    };
+    const auto click = [&] { QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton); };
+    const QRect everything(QPoint(0, 0), kPictureSize);
+    struct Step {
+        const char* name;
+        const char* ed1;
+        std::function<void()> refresh;
+        QString text;
+    };
+    const Step steps[] = {
+        {"a good click", "12", click, whole},
+        {"a failed click keeps the picture and its text", "abc", click, whole},
+        {"a failed repaint below the first route line", "abc",
+         [&] { repaint(QRect(0, 430, 688, 183)); }, upToFirstLine},
+        {"a failed click after it", "abc", click, upToFirstLine},
+        {"a failed repaint of the rest", "abc", [&] { repaint(QRect(0, 0, 688, 430)); }, noResult},
+        {"a good repaint", "12", [&] { repaint(everything); }, whole},
+        {"a failed repaint of everything", "abc", [&] { repaint(everything); }, noResult},
+        {"a good click after it", "12", click, whole},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Edit("ed1")->setText(QString::fromLatin1(step.ed1));
+        step.refresh();
+        EXPECT_EQ(text(), step.text);
+    }
+}
+
 // The window system exposes parts of the window without asking for a paint; every exposure
 // that reaches the picture area refreshes it with the values typed since, and a failing one
 // paints white and reports under the same rule as any repaint.
