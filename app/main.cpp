@@ -1,8 +1,11 @@
 // Start-up: the application, its one window, the event loop.
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +14,6 @@
 #include "app/command_line.h"
 #include "app/display_failure.h"
 #include "app/german_qt_texts.h"
-#include "app/window_icons.h"
 #include "window/main_window.h"
 
 namespace {
@@ -26,16 +28,21 @@ bool DisplayNamed() {
     return named("QT_QPA_PLATFORM") || named("DISPLAY") || named("WAYLAND_DISPLAY");
 }
 
-// The title bar and the task bar need no more than 16, 32 and 48 pixels; the larger sizes go
-// into the icon theme for the desktop entry. The pixels were taken from the PNG files when the
-// program was built: decoding them here would load the PNG and zlib code and their buffers
-// into every start.
+// The window icon: the PNG files built into the program as resources, in the sizes the title bar
+// and the task bar use (16, 32 and 48 pixels; the larger ones are only in the icon theme, for the
+// desktop entry).
 void SetWindowIcon() {
     QIcon icon;
-    for (const braess::WindowIconPixels& pixels : braess::kWindowIcons) {
-        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
-                           QImage::Format_ARGB32);
-        icon.addPixmap(QPixmap::fromImage(image));
+    QDirIterator files(QStringLiteral(":/window-icon"), QDir::Files);
+    while (files.hasNext()) {
+        // Read as PNG only: left to find the format itself, the reader would load every image
+        // format plugin to ask it.
+        QImageReader reader(files.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        // The files hold 16 bits a channel. Taken to 8-bit ARGB first, each pixel is rounded
+        // once, to what the title bar shows; a pixmap made straight from the 16-bit image would
+        // round it to premultiplied values and back, a step off at the translucent edges.
+        icon.addPixmap(QPixmap::fromImage(reader.read().convertToFormat(QImage::Format_ARGB32)));
     }
     QApplication::setWindowIcon(icon);
 }

@@ -127,4 +127,26 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 # Wayland desktop (the README says why).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+# The package's architecture is the program's, not the build machine's: the Debian name of the
+# compiler's target (aarch64-linux-gnu -> arm64, i686-linux-gnu -> i386), so that a cross build
+# makes a package of its target. -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE=... overrides it.
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    find_program(BRAESS_DPKG_ARCHITECTURE dpkg-architecture)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+                    OUTPUT_VARIABLE compiler_target OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE compiler_result ERROR_QUIET)
+    if(BRAESS_DPKG_ARCHITECTURE AND compiler_result EQUAL 0)
+        execute_process(COMMAND ${BRAESS_DPKG_ARCHITECTURE} -t ${compiler_target} -qDEB_HOST_ARCH
+                        OUTPUT_VARIABLE debian_architecture OUTPUT_STRIP_TRAILING_WHITESPACE
+                        RESULT_VARIABLE architecture_result ERROR_QUIET)
+        if(architecture_result EQUAL 0 AND debian_architecture)
+            set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture})
+        endif()
+    endif()
+    if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND CMAKE_CROSSCOMPILING)
+        message(WARNING "The Debian architecture of ${compiler_target} is unknown: set "
+                        "CPACK_DEBIAN_PACKAGE_ARCHITECTURE, or the package is labelled with "
+                        "the build machine's")
+    endif()
+endif()
 include(CPack)

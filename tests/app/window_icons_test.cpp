@@ -1,37 +1,44 @@
-// The window icon's pixels built into the program are those of its PNG files, size for size and
-// pixel for pixel, as Qt's PNG reader gives them.
+// The window icon built into the program: its resources are the 16, 32 and 48 pixel PNG files,
+// pixel for pixel as Qt's PNG reader gives them.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QString>
-#include <set>
-
-#include "app/window_icons.h"
+#include <QStringList>
 
 namespace braess {
 namespace {
 
-TEST(WindowIcons, HoldTheSizesTheTitleBarAndTheTaskBarUse) {
-    std::set<int> sizes;
-    for (const WindowIconPixels& icon : kWindowIcons) {
-        sizes.insert(icon.size);
-    }
-    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48}));
+const QString kResourceFolder = QStringLiteral(":/window-icon");
+
+TEST(WindowIcons, AreTheSizesTheTitleBarAndTheTaskBarUse) {
+    const QStringList files = QDir(kResourceFolder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"braess-16.png", "braess-32.png", "braess-48.png"}));
 }
 
 TEST(WindowIcons, AreThePixelsOfTheIconFiles) {
-    for (const WindowIconPixels& icon : kWindowIcons) {
-        SCOPED_TRACE(icon.size);
-        const QString file = QStringLiteral(BRAESS_ICON_FOLDER "/braess-%1.png").arg(icon.size);
-        const QImage expected = QImage(file, "png").convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(expected.size(), QSize(icon.size, icon.size)) << file.toStdString();
+    struct Case {
+        const char* name;
+        int size;
+    };
+    const Case cases[] = {{"smallest", 16}, {"middle", 32}, {"largest", 48}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString name = QStringLiteral("braess-%1.png").arg(row.size);
+        const QImage built =
+            QImage(kResourceFolder + u'/' + name, "png").convertToFormat(QImage::Format_ARGB32);
+        const QImage file = QImage(QStringLiteral(BRAESS_ICON_FOLDER "/") + name, "png")
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(built.size(), QSize(row.size, row.size));
+        ASSERT_EQ(file.size(), QSize(row.size, row.size));
         int differing = 0;
         int translucent = 0;
-        for (int y = 0; y < icon.size; ++y) {
-            for (int x = 0; x < icon.size; ++x) {
-                const QRgb pixel = expected.pixel(x, y);
-                differing += icon.argb[y * icon.size + x] != pixel ? 1 : 0;
+        for (int y = 0; y < row.size; ++y) {
+            for (int x = 0; x < row.size; ++x) {
+                const QRgb pixel = file.pixel(x, y);
+                differing += built.pixel(x, y) != pixel ? 1 : 0;
                 translucent += qAlpha(pixel) != 0 && qAlpha(pixel) != 255 ? 1 : 0;
             }
         }
