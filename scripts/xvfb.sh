@@ -129,6 +129,29 @@ start_openbox() {
 # A window manager names its check window on the root window once it manages the screen.
 openbox_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
+# Starts openbox again with the configuration in $1 (XDG_CONFIG_HOME), taking over from the one
+# running as $wm, which then ends: the X server never goes without a client in between, which
+# would make it reset and refuse connections for a moment. Ready once its own check window is
+# named on the root window; $wm is then the new one.
+replace_openbox() {
+    local old_wm=$wm old_check
+    old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+    XDG_CONFIG_HOME=$1 openbox --replace --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm=$!
+    old_ended() { ! kill -0 "$old_wm" 2>/dev/null; }
+    within 30 old_ended || fail "the first openbox did not hand over"
+    wait "$old_wm" 2>/dev/null || true
+    new_wm_running() {
+        local now
+        now=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
+        [[ $now == *"window id"* && $now != "$old_check" ]]
+    }
+    kill -0 "$wm" 2>/dev/null && within 30 new_wm_running || {
+        cat "$scratch/openbox.log"
+        fail "openbox did not start again"
+    }
+}
+
 start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --address="unix:dir=$scratch" --print-address=3 \
         3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &

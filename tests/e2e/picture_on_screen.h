@@ -3,9 +3,11 @@
 // picture, and the whole window's screenshot kept for a look afterwards.
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QThread>
@@ -15,6 +17,19 @@
 #include "tests/support/differing_pixels.h"
 
 namespace braess::test {
+
+// The primary screen's pixels in the rectangle, as 32-bit RGB.
+inline QImage ScreenPixels(const QRect& rect) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A number given on a check's command line: "225" -> 225.
+inline int Number(const char* text) {
+    return QString::fromLocal8Bit(text).toInt();
+}
 
 struct AreaOnScreen {
     QImage shown;              // the last screenshot of the area

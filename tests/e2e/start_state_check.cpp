@@ -20,10 +20,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/e2e/picture_on_screen.h"
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
 
 namespace {
+
+using braess::test::Number;
+using braess::test::ScreenPixels;
 
 constexpr int kInputPanelWidth = 225;
 constexpr QRgb kPanelGrey = 0xF0F0F0;
@@ -31,17 +35,6 @@ constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kYellow = 0xFFFF00;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kBlue = 0x0000FF;
-
-int Number(const char* text) {
-    return QString::fromLocal8Bit(text).toInt();
-}
-
-QImage Grab(const QRect& rect) {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 struct PixelRow {
     QString what;
@@ -88,7 +81,7 @@ int CheckMaximised(char** argv) {
     long long differing = 0;
     const QTime deadline = QTime::currentTime().addMSecs(seconds * 1000);
     do {
-        shown = Grab(window);
+        shown = ScreenPixels(window);
         wrong.clear();
         // The input panel's grey up to x 224, the picture's white from x 225 (near the top,
         // where neither has anything drawn on it).

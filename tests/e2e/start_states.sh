@@ -107,27 +107,11 @@ state | grep -q "MAXIMIZED" && fail "the window is still marked maximised"
     fail "back to normal, the picture area does not show the default picture"
 echo "ok: back to normal, the window is 913 x 613, centred, with the default picture"
 
-# 3. Opened minimised. The new openbox takes over from the running one, which then ends: the X
-#    server never goes without a window manager in between.
+# 3. Opened minimised, under an openbox with that rule.
 stop_process "$program" || true
 program=""
 rule_config iconic "<iconic>yes</iconic>"
-old_wm=$wm
-old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK)
-XDG_CONFIG_HOME=$scratch/iconic openbox --replace --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm=$!
-old_ended() { ! kill -0 "$old_wm" 2>/dev/null; }
-within 30 old_ended || fail "the first openbox did not hand over"
-wait "$old_wm" 2>/dev/null || true
-new_wm_running() {
-    local now
-    now=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
-    [[ $now == *"window id"* && $now != "$old_check" ]]
-}
-kill -0 "$wm" 2>/dev/null && within 30 new_wm_running || {
-    cat "$scratch/openbox.log"
-    fail "openbox did not start again"
-}
+replace_openbox "$scratch/iconic"
 "$braess" >"$scratch/braess.log" 2>&1 &
 program=$!
 within 30 window_id || { cat "$scratch/braess.log"; fail "the program made no window"; }

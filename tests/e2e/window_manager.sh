@@ -184,25 +184,7 @@ sed 's#<applications>#<applications><application name="braess"><maximized>yes</m
     /etc/xdg/openbox/rc.xml >"$scratch/maximised/openbox/rc.xml"
 grep -q 'application name="braess"' "$scratch/maximised/openbox/rc.xml" ||
     fail "openbox's configuration has no <applications> section to add the rule to"
-# The new openbox takes over from the running one, which then ends: the X server never goes
-# without a client, which would make it reset and refuse connections for a moment.
-old_wm=$wm
-old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK)
-XDG_CONFIG_HOME=$scratch/maximised openbox --replace --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm=$!
-old_ended() { ! kill -0 "$old_wm" 2>/dev/null; }
-within 30 old_ended || fail "the first openbox did not hand over"
-wait "$old_wm" 2>/dev/null || true
-# Ready once its own check window is named on the root window.
-new_wm_running() {
-    local now
-    now=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
-    [[ $now == *"window id"* && $now != "$old_check" ]]
-}
-kill -0 "$wm" 2>/dev/null && within 30 new_wm_running || {
-    cat "$scratch/openbox.log"
-    fail "openbox did not start again"
-}
+replace_openbox "$scratch/maximised"
 "$braess" >"$scratch/braess.log" 2>&1 &
 program=$!
 wait_for_window "Braess-Paradoxon" "$program" 30 || { cat "$scratch/braess.log"; exit 1; }

@@ -37,26 +37,18 @@
 
 #include "tests/e2e/expected_area.h"
 #include "tests/e2e/inputs_from.h"
+#include "tests/e2e/picture_on_screen.h"
 #include "tests/support/differing_pixels.h"
 
 namespace {
 
 using braess::test::DifferingPixels;
 using braess::test::InputsFrom;
+using braess::test::Number;
+using braess::test::ScreenPixels;
 
 const QSize kPictureSize(688, 613);
 const QColor kCoverColour(255, 0, 255);
-
-int Number(const char* text) {
-    return QString::fromLocal8Bit(text).toInt();
-}
-
-QImage Grab(const QRect& rect) {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QImage WhitePicture() {
     QImage white(kPictureSize, QImage::Format_RGB32);
@@ -92,7 +84,7 @@ int CheckPicture(bool keeps, int argc, char** argv) {
     const QTime deadline = QTime::currentTime().addMSecs(seconds * 1000);
     while (!readOnce || QTime::currentTime() < deadline) {
         readOnce = true;
-        shown = Grab(area);
+        shown = ScreenPixels(area);
         differing = known->Differing(shown);
         if (differing == 0 && !keeps) {
             std::printf("%s: the picture area shows %s, pixel for pixel\n", qPrintable(name),
@@ -166,7 +158,7 @@ int CheckText(char** argv) {
     QImage expected;
     const QTime deadline = QTime::currentTime().addMSecs(seconds * 1000);
     do {
-        shown = Grab(rect);
+        shown = ScreenPixels(rect);
         expected = PlainText(text, shown.pixel(0, 0));
         if (Contains(shown, expected)) {
             std::printf("the screen at %d,%d %d x %d shows \"%s\" as plain text\n", rect.x(),
@@ -201,7 +193,7 @@ int CoverRectangle(char** argv) {
     QImage colour(rect.size(), QImage::Format_RGB32);
     colour.fill(kCoverColour);
     const bool shown =
-        QTest::qWaitFor([&] { return DifferingPixels(Grab(rect), colour) == 0; }, 10000);
+        QTest::qWaitFor([&] { return DifferingPixels(ScreenPixels(rect), colour) == 0; }, 10000);
     std::printf("cover at %d,%d %d x %d: %s\n", rect.x(), rect.y(), rect.width(), rect.height(),
                 shown ? "on the screen" : "never seen on the screen");
     QTest::qWait(300);
