@@ -126,6 +126,24 @@ start_openbox() {
     within 30 openbox_running || { echo "openbox did not start"; return 1; }
 }
 
+# The window $id as the X server has it: its place and size (left, top, width, height), its map
+# state, and the window manager's frame round it (fl fr ft fb from _NET_FRAME_EXTENTS; frame_left,
+# frame_top, frame_width, frame_height).
+value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
+measure() {
+    info=$(xwininfo -id "$id")
+    left=$(value "Absolute upper-left X")
+    top=$(value "Absolute upper-left Y")
+    width=$(value "Width")
+    height=$(value "Height")
+    map_state=$(sed -n 's/^ *Map State: *//p' <<<"$info")
+    IFS=', ' read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
+    frame_left=$((left - ${fl:-0}))
+    frame_top=$((top - ${ft:-0}))
+    frame_width=$((width + ${fl:-0} + ${fr:-0}))
+    frame_height=$((height + ${ft:-0} + ${fb:-0}))
+}
+
 # A window manager names its check window on the root window once it manages the screen.
 openbox_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 

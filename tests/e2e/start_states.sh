@@ -34,20 +34,6 @@ rule_config() {
         fail "openbox's configuration has no <applications> section to add the rule to"
 }
 
-value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
-measure() {
-    info=$(xwininfo -id "$id")
-    left=$(value "Absolute upper-left X")
-    top=$(value "Absolute upper-left Y")
-    width=$(value "Width")
-    height=$(value "Height")
-    map_state=$(sed -n 's/^ *Map State: *//p' <<<"$info")
-    IFS=', ' read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
-    frame_left=$((left - ${fl:-0}))
-    frame_top=$((top - ${ft:-0}))
-    frame_width=$((width + ${fl:-0} + ${fr:-0}))
-    frame_height=$((height + ${ft:-0} + ${fb:-0}))
-}
 centred() {
     measure
     [[ -n ${fl:-} && $width == 913 && $height == 613 &&

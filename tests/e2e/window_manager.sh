@@ -35,20 +35,6 @@ id=$(xwininfo -name "Braess-Paradoxon" | sed -n 's/.*Window id: \(0x[0-9a-f]*\).
 
 # 1. The frame: the window manager's _NET_FRAME_EXTENTS (left, right, top, bottom) round the
 #    window's own area.
-value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
-measure() {
-    info=$(xwininfo -id "$id")
-    left=$(value "Absolute upper-left X")
-    top=$(value "Absolute upper-left Y")
-    width=$(value "Width")
-    height=$(value "Height")
-    map_state=$(sed -n 's/^ *Map State: *//p' <<<"$info")
-    IFS=', ' read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
-    frame_left=$((left - ${fl:-0}))
-    frame_top=$((top - ${ft:-0}))
-    frame_width=$((width + ${fl:-0} + ${fr:-0}))
-    frame_height=$((height + ${ft:-0} + ${fb:-0}))
-}
 centred() {
     measure
     [[ -n ${fl:-} && $frame_left -eq $(((1280 - frame_width) / 2)) &&
