@@ -42,8 +42,7 @@ PlacedText DrawLabel(GdiCanvas& canvas, const LinkLabel& label, const std::strin
     const GdiText text = GdiLayOutText(canvas, count);
     const long double width = text.width;
     const int left = ClampToInt(RoundHalfEven(label.centreX - width / 2.0L));
-    GdiTextOut(canvas, left, label.top, text);
-    return PlaceText(canvas, left, label.top, count, text, TextRole::LinkCount,
+    return WriteText(canvas, left, label.top, count, text, TextRole::LinkCount,
                      QString::fromLatin1(label.link));
 }
 
@@ -79,10 +78,8 @@ PlacedText DrawNode(GdiCanvas& canvas, int x, int y, QChar letter) {
     SetBrushClear(canvas);
     const bool below = letter == QLatin1Char('A') || letter == QLatin1Char('C');
     const QString text(letter);
-    const GdiText laidOut = GdiLayOutText(canvas, text);
-    const int top = below ? y + 11 : y - 27;
-    GdiTextOut(canvas, x - 7, top, laidOut);
-    return PlaceText(canvas, x - 7, top, text, laidOut, TextRole::TownLetter);
+    return WriteText(canvas, x - 7, below ? y + 11 : y - 27, text, GdiLayOutText(canvas, text),
+                     TextRole::TownLetter);
 }
 
 std::vector<PlacedText> DrawNetworkFigure(GdiCanvas& canvas, const FigureLayout& layout,

@@ -2,8 +2,9 @@
 
 namespace braess {
 
-PlacedText PlaceText(const GdiCanvas& canvas, int x, int y, const QString& text,
-                     const GdiText& laidOut, TextRole role, const QString& link) {
+PlacedText WriteText(GdiCanvas& canvas, int x, int y, const QString& text, const GdiText& laidOut,
+                     TextRole role, const QString& link) {
+    GdiTextOut(canvas, x, y, laidOut);
     return PlacedText{text,
                       role,
                       link,

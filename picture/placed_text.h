@@ -37,11 +37,11 @@ struct PlacedText {
     std::vector<int> edges;
 };
 
-// The text written with GdiTextOut at (x, y) as laid out in `laidOut`, in the canvas's current
-// font colour.
+// Writes the text as laid out in `laidOut` with GdiTextOut at (x, y), in the canvas's current
+// font colour, and returns it as placed there.
 //   "2750" at (188, 180), digits 10 pixels wide -> cell (188, 180), edges {0, 10, 20, 30, 40}
-PlacedText PlaceText(const GdiCanvas& canvas, int x, int y, const QString& text,
-                     const GdiText& laidOut, TextRole role, const QString& link = QString());
+PlacedText WriteText(GdiCanvas& canvas, int x, int y, const QString& text, const GdiText& laidOut,
+                     TextRole role, const QString& link = QString());
 
 // The rectangle character `offset` of the text is drawn in, in the picture's units: from its
 // edge to the next, the cell's height. (0, 0, 0 x 0) for an offset outside the text.

@@ -63,16 +63,12 @@ Extended RouteLoad(const EquilibriumResult& result, Route route) {
 // A caption ends 40 pixels left of the column of the route lines. Returns it as written.
 PlacedText WriteCaption(GdiCanvas& canvas, int halfWidth, int top, const QString& caption) {
     const GdiText text = GdiLayOutText(canvas, caption);
-    const int left = halfWidth - 40 - text.width;
-    GdiTextOut(canvas, left, top, text);
-    return PlaceText(canvas, left, top, caption, text, TextRole::Caption);
+    return WriteText(canvas, halfWidth - 40 - text.width, top, caption, text, TextRole::Caption);
 }
 
 // Writes a route line with its left edge at x. Returns it as written.
 PlacedText WriteRouteLine(GdiCanvas& canvas, int x, int top, const QString& line) {
-    const GdiText text = GdiLayOutText(canvas, line);
-    GdiTextOut(canvas, x, top, text);
-    return PlaceText(canvas, x, top, line, text, TextRole::RouteLine);
+    return WriteText(canvas, x, top, line, GdiLayOutText(canvas, line), TextRole::RouteLine);
 }
 
 }  // namespace
