@@ -3,6 +3,8 @@ driven with the keyboard as a blind user drives it.
 
 Checks, each within a few seconds and with no further key:
 - the window's title and the focused radio button are spoken when the window appears;
+- the review of the screen, line by line from the top of the window, speaks the figure's towns
+  and link counts and reaches the first result line;
 - Tab onto ed1 speaks its value "12" whole, and no cut value ("1");
 - Up on the radio button checks "Straße BC benutzbar", and the new results are spoken;
 - a changed driver count (Up on it) has the new results spoken;
@@ -34,8 +36,10 @@ from accessibility_bus import Failed, check, descendants, program_on_bus  # noqa
 SECONDS = 30  # for anything Orca is to say (each key goes through Orca before the window)
 # A record of the debug log starts with its time; the lines it goes on with are indented.
 RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
-# A spoken text, and after it the voice it was spoken in, if the log names one.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?\s*", re.DOTALL)
+# A spoken text, and after it the voice it was spoken in, if the log names one: {...} where the
+# text is spoken on its own, [{...}] where it is one of a list of texts (as in the review of the
+# screen).
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\[?\{.*\}\]?)?\s*", re.DOTALL)
 
 
 class Speech:
@@ -127,7 +131,34 @@ def main():
     report("window shown", spoken)
     settle(speech)
 
-    # 2. Tab onto ed1: its value whole.
+    # 2. The review of the screen, from the top of the window line by line (Orca's flat review:
+    # KP_Subtract, Insert+KP_Home, then KP_Page_Up for each next line), reaches the figure's
+    # towns and link counts and then the first result line. Without BC 2750 drivers take ABD and
+    # 3250 ACD, so the links carry 2750 and 3250.
+    key("KP_Subtract")
+    speech.wait_for(says("Entering flat review"), "the start of the review")
+    settle(speech)
+    key("Insert+KP_Home")
+    lines = [joined(speech.wait_for(lambda spoken: spoken, "the window's top line"))]
+    first_result = "auf ABD = 2750 (86 min)"
+    while not any(first_result in line for line in lines):
+        check(len(lines) < 20, f"20 lines reviewed without the first result line: {lines}")
+        settle(speech, 0.5)
+        key("KP_Page_Up")
+        lines.append(joined(speech.wait_for(lambda spoken: spoken, f"line {len(lines) + 1}")))
+    # The explanation beside the figure names the towns too, but holds no number.
+    counts = {"2750", "3250"}
+    words = [set(re.findall(r"\w+", line)) for line in lines[:-1]]
+    check(counts <= set().union(*words), f"the link counts were not read: {lines}")
+    check(any({"B", "D"} <= line and line & counts for line in words),
+          f"no line read the towns B and D with the link counts beside them: {lines}")
+    report("the review of the screen, from the top line down to the first result line", lines)
+    settle(speech, 0.5)
+    key("KP_Subtract")
+    speech.wait_for(says("Leaving flat review"), "the end of the review")
+    settle(speech)
+
+    # 3. Tab onto ed1: its value whole.
     key("Tab")
     spoken = speech.wait_for(says("t(AB): Steigung", "12"), "ed1 with its value")
     time.sleep(1)
@@ -151,7 +182,7 @@ def main():
         speech.wait_for(says(name), name)
         settle(speech)
 
-    # 3. Back on R2, Up checks R1: the new results are spoken without a further key.
+    # 4. Back on R2, Up checks R1: the new results are spoken without a further key.
     go_to("Straße BC gesperrt")
     pressed = time.monotonic()
     key("Up")
@@ -162,7 +193,7 @@ def main():
     report("Up on R2 (R1 checked)", spoken)
     settle(speech)
 
-    # 4. The driver count one step up: its value and the new results are spoken.
+    # 5. The driver count one step up: its value and the new results are spoken.
     go_to("t(BC): Konstante")
     key("Tab")
     speech.wait_for(says("Gesamtzahl der Autofahrer"), "the driver count")
@@ -174,7 +205,7 @@ def main():
     report("Up on the driver count (6050)", spoken)
     settle(speech)
 
-    # 5. ed2 = 18, then Return on "Berechnung": computed, the results spoken.
+    # 6. ed2 = 18, then Return on "Berechnung": computed, the results spoken.
     go_to("t(AB): Konstante")
     key("ctrl+a")
     type_text("18")
@@ -189,7 +220,7 @@ def main():
     report("Return on Berechnung (t(AB) = 12x + 18)", spoken)
     settle(speech)
 
-    # 6. An unreadable ed1 and Return on "Berechnung": the error box is spoken.
+    # 7. An unreadable ed1 and Return on "Berechnung": the error box is spoken.
     go_to("t(AB): Steigung")
     key("ctrl+a")
     type_text("abc")
@@ -202,7 +233,7 @@ def main():
     speech.wait_for(says("Berechnung"), "the focus back on the push button")
     settle(speech)
 
-    # 7. Words in an edit: End, Ctrl+Left, Ctrl+Right; the program keeps answering.
+    # 8. Words in an edit: End, Ctrl+Left, Ctrl+Right; the program keeps answering.
     go_to("t(AB): Steigung")
     key("ctrl+a")
     type_text("12")
