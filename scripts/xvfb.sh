@@ -1,7 +1,8 @@
 # Shared by the scripts that need a real X screen (sourced, not run):
 #   stop_process PID      stops a child politely, by force after five seconds
-#   start_xvfb SCRATCH    starts Xvfb (1280 x 1024, no window manager) on a free display, sets
-#                         xvfb_pid, DISPLAY and QT_QPA_PLATFORM=xcb; logs go to SCRATCH
+#   start_xvfb SCRATCH    starts Xvfb (1280 x 1024, or $XVFB_SCREEN such as 2048x1536x24; no window
+#                         manager) on a free display, sets xvfb_pid, DISPLAY and
+#                         QT_QPA_PLATFORM=xcb; logs go to SCRATCH
 #   wait_for_window NAME PID SECONDS
 #                         waits that long for a window of that name to be on the screen
 #                         (mapped, so that it takes clicks and keys); fails as soon as process
@@ -23,6 +24,10 @@
 #   start_openbox CONFIG  starts openbox on $DISPLAY with its default configuration or the one in
 #                         the folder CONFIG/openbox, sets wm to its PID and waits up to 30 s until
 #                         it manages the screen; its log goes to $scratch/openbox.log
+#   openbox_rule NAME RULE
+#                         writes $scratch/NAME/openbox/rc.xml: openbox's default configuration
+#                         with one rule for the program's windows (class braess), such as
+#                         <maximized>yes</maximized>; start_openbox "$scratch/NAME" uses it
 #   start_session_bus     starts a session bus of its own with its socket in $scratch, sets bus_pid
 #                         and exports DBUS_SESSION_BUS_ADDRESS
 #   start_accessibility_bus
@@ -47,7 +52,7 @@ start_xvfb() {
     # cannot race for the same number. Neither it nor the programs keep the caller's output open.
     # -noreset: a script that starts one program after another must not find the server
     # resetting itself (and refusing connections) because the last client has just gone.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
@@ -124,6 +129,15 @@ start_openbox() {
     XDG_CONFIG_HOME=$1 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     wm=$!
     within 30 openbox_running || { echo "openbox did not start"; return 1; }
+}
+
+openbox_rule() {
+    local folder=$scratch/$1
+    mkdir -p "$folder/openbox"
+    sed "s#<applications>#<applications><application class=\"braess\">$2</application>#" \
+        /etc/xdg/openbox/rc.xml >"$folder/openbox/rc.xml"
+    grep -q 'application class="braess"' "$folder/openbox/rc.xml" ||
+        fail "openbox's configuration has no <applications> section to add the rule to"
 }
 
 # The window $id as the X server has it: its place and size (left, top, width, height), its map

@@ -23,7 +23,11 @@ gets it, and checks:
 - a failed repaint (a window laid over the picture and taken away) leaves the picture described
   as showing no result, until the next good picture brings its lines back (announced again).
 
-  screen_reader_check.py <process id of the program> <X window id of its window>
+With a layout (ratio-2: Qt's scale factor 2; maximised: the window maximised by a window
+manager), only the picture's words are checked where they stand, with the defaults and with BC
+usable.
+
+  screen_reader_check.py <process id of the program> <X window id of its window> [layout]
 """
 
 import hashlib
@@ -301,11 +305,18 @@ def dark(rgb):
     return 0.299 * red + 0.587 * green + 0.114 * blue < 128
 
 
-def check_characters_on_screen(window_id, picture, result_lines, links):
-    """Every character of the result lines and of the link counts: its extents in the window hold
-    dark pixels (the text drawn there), and the point in their middle is that character."""
+def check_characters_on_screen(window_id, picture, result_lines, links, scale=1):
+    """Every character of the result lines and of the link counts: its extents hold dark pixels
+    of the window (the text drawn there), and the point in their middle is that character again.
+    Qt gives all extents in the device-independent pixels of its widgets, a window's and a
+    character's alike; scale is the window's device pixels to one of those (2 with Qt's scale
+    factor 2)."""
     text = text_of(picture)
     pixel = window_pixels(window_id)
+    frame = picture
+    while frame.get_role() != R.FRAME:
+        frame = frame.get_parent()
+    window = Atspi.Component.get_extents(frame, Atspi.CoordType.SCREEN)
     asked = []
     for line in result_lines:
         start = text.find(line)
@@ -321,25 +332,64 @@ def check_characters_on_screen(window_id, picture, result_lines, links):
     for count, start in counts:
         asked += [(f"count {count}", start + i) for i in range(len(count))]
     for what, offset in asked:
-        box = Atspi.Text.get_character_extents(picture, offset, Atspi.CoordType.WINDOW)
+        box = Atspi.Text.get_character_extents(picture, offset, Atspi.CoordType.SCREEN)
         check(box.width > 0 and box.height > 0, f"{what}[{offset}] has extents {box.width}x{box.height}")
+        left, top = (box.x - window.x) * scale, (box.y - window.y) * scale
         ink = sum(
             dark(pixel(x, y))
-            for y in range(box.y, box.y + box.height)
-            for x in range(box.x, box.x + box.width)
+            for y in range(top, top + box.height * scale)
+            for x in range(left, left + box.width * scale)
         )
         check(ink > 0, f"{what}: no dark pixel within the extents of {text[offset]!r} at {offset}")
         middle_x, middle_y = box.x + box.width // 2, box.y + box.height // 2
-        back = Atspi.Text.get_offset_at_point(picture, middle_x, middle_y, Atspi.CoordType.WINDOW)
+        back = Atspi.Text.get_offset_at_point(picture, middle_x, middle_y, Atspi.CoordType.SCREEN)
         check(back == offset, f"{what}: the point ({middle_x}, {middle_y}) is {back}, not {offset}")
     print(f"{len(asked)} characters of {len(result_lines)} result lines and {len(counts)} link "
           f"counts lie on their pixels and are found at their points")
+
+
+def picture_words(pid, window_id, layout):
+    """The picture's words where the picture stands in the window laid out otherwise."""
+    app = wait_for(lambda: program_on_bus(pid), "the program on the accessibility bus")
+    nodes = wait_for(
+        lambda: [n for n in descendants(app) if n.get_name() == PICTURE_NAME], "the picture"
+    )
+    picture = nodes[0]
+    check(picture.get_description() == "\n".join(CLOSED), "the picture has not the defaults' lines")
+    if layout == "maximised":
+        # The picture area takes all the width the input panel (225 pixels) leaves.
+        wait_for(
+            lambda: Atspi.Component.get_extents(picture, Atspi.CoordType.SCREEN).width == 1280 - 225,
+            "the picture area laid out for the maximised window",
+        )
+        time.sleep(0.5)  # the refresh for the new size, and its repaint
+        pump()
+    print(f"{layout}: the picture area is at {describe_extents(picture)} on the screen")
+    scale = 2 if layout == "ratio-2" else 1
+    check_characters_on_screen(window_id, picture, CLOSED[1:], CLOSED_LINKS, scale)
+    r1 = next(
+        n for n in descendants(app)
+        if n.get_role() == R.RADIO_BUTTON and n.get_name() == CONTROLS[0][2]
+    )
+    action(r1, "Toggle")
+    wait_for(lambda: picture.get_description() == "\n".join(USABLE), "the picture with BC usable")
+    time.sleep(0.3)  # its repaint
+    pump()
+    check_characters_on_screen(window_id, picture, USABLE[1:3] + USABLE[4:], USABLE_LINKS, scale)
+
+
+def describe_extents(node):
+    box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+    return f"{box.x},{box.y} {box.width} x {box.height}"
 
 
 def main():
     pid = int(sys.argv[1])
     window_id = sys.argv[2]
     Atspi.set_timeout(5000, 15000)
+    if len(sys.argv) > 3:
+        picture_words(pid, window_id, sys.argv[3])
+        return
 
     app = wait_for(lambda: program_on_bus(pid), "the program on the accessibility bus")
     frame = wait_for(

@@ -23,17 +23,6 @@ x_test_session program wm
 use_runtime_folder
 echo "display $DISPLAY"
 
-# openbox with its default configuration and one rule for the program's windows (class braess),
-# such as <maximized>yes</maximized>.
-rule_config() {
-    local folder=$scratch/$1
-    mkdir -p "$folder/openbox"
-    sed "s#<applications>#<applications><application class=\"braess\">$2</application>#" \
-        /etc/xdg/openbox/rc.xml >"$folder/openbox/rc.xml"
-    grep -q 'application class="braess"' "$folder/openbox/rc.xml" ||
-        fail "openbox's configuration has no <applications> section to add the rule to"
-}
-
 centred() {
     measure
     [[ -n ${fl:-} && $width == 913 && $height == 613 &&
@@ -51,7 +40,7 @@ window_id() {
     [[ -n $id ]]
 }
 
-rule_config maximised "<maximized>yes</maximized>"
+openbox_rule maximised "<maximized>yes</maximized>"
 start_openbox "$scratch/maximised" || { cat "$scratch/openbox.log"; exit 1; }
 echo "window manager: openbox $(openbox --version | head -n 1 | awk '{print $2}')"
 IFS=', ' read -r work_x work_y work_width work_height _ < <(xprop -root _NET_WORKAREA |
@@ -96,7 +85,7 @@ echo "ok: back to normal, the window is 913 x 613, centred, with the default pic
 # 3. Opened minimised, under an openbox with that rule.
 stop_process "$program" || true
 program=""
-rule_config iconic "<iconic>yes</iconic>"
+openbox_rule iconic "<iconic>yes</iconic>"
 replace_openbox "$scratch/iconic"
 "$braess" >"$scratch/braess.log" 2>&1 &
 program=$!
