@@ -342,7 +342,7 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
         } else {
             pictureArea_->ShowPicture(picture);
         }
-        announcer_->ResultsShown(PictureDescription(picture));
+        announcer_->ResultsShown(ResultLinesText(picture));
         emit refreshed();
         return true;
     }

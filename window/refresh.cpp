@@ -14,6 +14,8 @@
 
 namespace braess {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The window is laid out for 96 dots per inch and is not rescaled, so the picture is too.
@@ -103,8 +105,26 @@ RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
     return picture;
 }
 
-QString PictureDescription(const RefreshedPicture& picture) {
+QString ResultLinesText(const RefreshedPicture& picture) {
     return picture.resultLines.join(u'\n');
+}
+
+QString PictureDescription(const RefreshedPicture& picture) {
+    QStringList lines = picture.resultLines;
+    bool captioned = false;
+    for (const QLatin1StringView link : {"AB"_L1, "AC"_L1, "BD"_L1, "CD"_L1, "BC"_L1}) {
+        for (const PlacedText& placed : picture.texts) {
+            if (placed.link != link) {
+                continue;
+            }
+            if (!captioned) {
+                lines.append(QStringLiteral("Autos je Straße"));
+                captioned = true;
+            }
+            lines.append(QStringLiteral("auf %1 = %2").arg(link, placed.text));
+        }
+    }
+    return lines.join(u'\n');
 }
 
 }  // namespace braess

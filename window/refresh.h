@@ -61,8 +61,14 @@ RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
                                 const QString& decimalSeparator, Rgb letterColour,
                                 qreal devicePixelRatio = 1.0);
 
-// The result lines one per line.
+// The result lines one per line, as a screen reader announces new results.
 //   defaults -> "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"
+QString ResultLinesText(const RefreshedPicture& picture);
+
+// The result lines, then the link counts the figure shows, each named by its link (the figure
+// shows that only by where a count stands), in the order AB, AC, BD, CD, BC:
+//   defaults -> "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
+//               "Autos je Straße\nauf AB = 2750\nauf AC = 3250\nauf BD = 2750\nauf CD = 3250"
 QString PictureDescription(const RefreshedPicture& picture);
 
 }  // namespace braess

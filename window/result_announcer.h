@@ -16,7 +16,7 @@ class ResultAnnouncer : public QWidget {
   public:
     explicit ResultAnnouncer(QWidget* parent = nullptr);
 
-    // The result lines of a picture now shown (PictureDescription), or "" when the area shows
+    // The result lines of a picture now shown (ResultLinesText), or "" when the area shows
     // none. They are announced when they differ from those shown before and are not empty; the
     // first ones, shown with the window, are not.
     //   "a" (first) -> nothing; "a" -> nothing; "b" -> "b"; "" -> nothing; "b" -> "b"

@@ -4,7 +4,8 @@ driven with the keyboard as a blind user drives it.
 Checks, each within a few seconds and with no further key:
 - the window's title and the focused radio button are spoken when the window appears;
 - the review of the screen, line by line from the top of the window, speaks the figure's towns
-  and link counts and reaches the first result line;
+  and link counts and reaches the first result line; on a link count, the object under the
+  review cursor (the picture) is spoken with the link counts named by their links;
 - Tab onto ed1 speaks its value "12" whole, and no cut value ("1");
 - Up on the radio button checks "Straße BC benutzbar", and the new results are spoken;
 - a changed driver count (Up on it) has the new results spoken;
@@ -141,18 +142,27 @@ def main():
     key("Insert+KP_Home")
     lines = [joined(speech.wait_for(lambda spoken: spoken, "the window's top line"))]
     first_result = "auf ABD = 2750 (86 min)"
+    # The explanation beside the figure names the towns too, but holds no number.
+    counts = {"2750", "3250"}
+    picture = None
     while not any(first_result in line for line in lines):
         check(len(lines) < 20, f"20 lines reviewed without the first result line: {lines}")
         settle(speech, 0.5)
         key("KP_Page_Up")
         lines.append(joined(speech.wait_for(lambda spoken: spoken, f"line {len(lines) + 1}")))
-    # The explanation beside the figure names the towns too, but holds no number.
-    counts = {"2750", "3250"}
-    words = [set(re.findall(r"\w+", line)) for line in lines[:-1]]
-    check(counts <= set().union(*words), f"the link counts were not read: {lines}")
-    check(any({"B", "D"} <= line and line & counts for line in words),
+        words = set(re.findall(r"\w+", lines[-1]))
+        if picture is None and {"B", "D"} <= words and words & counts:
+            # On a link count: what it counts is said by the object under the review cursor
+            # (Insert+KP_Begin), the picture, whose description names each count's link.
+            settle(speech, 0.5)
+            key("Insert+KP_Begin")
+            picture = joined(speech.wait_for(says("auf AB = 2750"), "the picture described"))
+    check(picture is not None,
           f"no line read the towns B and D with the link counts beside them: {lines}")
+    words = set(re.findall(r"\w+", " ".join(lines[:-1])))
+    check(counts <= words, f"the link counts were not read: {lines}")
     report("the review of the screen, from the top line down to the first result line", lines)
+    report("the object under the review cursor on the row of B and D", [picture])
     settle(speech, 0.5)
     key("KP_Subtract")
     speech.wait_for(says("Leaving flat review"), "the end of the review")

@@ -16,7 +16,7 @@ gets it, and checks:
 - checking R1 by its action, writing ed2's text through the editable-text interface and pressing
   D5 by its action, and stepping Rx5 up by its action do what a click, typing or the arrow key
   does: the picture on the screen changes, and the picture area's description (its result
-  lines) with it; each change is announced once by a notification appearing with the new lines,
+  lines, then its link counts named by their links) with it; each change is announced once by a notification appearing with the new lines,
   and the focus stays where it was;
 - a failing refresh brings up an alert whose text is the German message, and the picture's
   description stays;
@@ -111,6 +111,16 @@ CLOSED_ROW = "Autos ohne Benutzung BC auf ABD = 2750 (86 min)\n"
 CLOSED_TEXT = "3250\n2750 B 3250 D\nA C\n2750\n" + CLOSED_ROW + "auf ACD = 3250 (86 min)"
 CLOSED_LINKS = {"AB": "2750", "BD": "2750", "CD": "3250", "AC": "3250"}
 USABLE_LINKS = {"AB": "4084", "AC": "1916", "BD": "1174", "BC": "2910", "CD": "4826"}
+
+# The picture's description: its result lines, then the link counts it shows, by link.
+BY_LINK = "Autos je Straße"
+
+
+def described(lines, links):
+    order = ["AB", "AC", "BD", "CD", "BC"]
+    named = [f"auf {link} = {links[link]}" for link in order if link in links]
+    return "\n".join(lines + [BY_LINK] + named)
+
 
 NO_RESULT = "Kein Ergebnis: die Eingaben ließen sich nicht berechnen."
 ANNOUNCER = "Neues Ergebnis"
@@ -355,7 +365,10 @@ def picture_words(pid, window_id, layout):
         lambda: [n for n in descendants(app) if n.get_name() == PICTURE_NAME], "the picture"
     )
     picture = nodes[0]
-    check(picture.get_description() == "\n".join(CLOSED), "the picture has not the defaults' lines")
+    check(
+        picture.get_description() == described(CLOSED, CLOSED_LINKS),
+        f"the picture is described as {picture.get_description()!r}",
+    )
     if layout == "maximised":
         # The picture area takes all the width the input panel (225 pixels) leaves.
         wait_for(
@@ -372,7 +385,10 @@ def picture_words(pid, window_id, layout):
         if n.get_role() == R.RADIO_BUTTON and n.get_name() == CONTROLS[0][2]
     )
     action(r1, "Toggle")
-    wait_for(lambda: picture.get_description() == "\n".join(USABLE), "the picture with BC usable")
+    wait_for(
+        lambda: picture.get_description() == described(USABLE, USABLE_LINKS),
+        "the picture with BC usable",
+    )
     time.sleep(0.3)  # its repaint
     pump()
     check_characters_on_screen(window_id, picture, USABLE[1:3] + USABLE[4:], USABLE_LINKS, scale)
@@ -479,9 +495,14 @@ def main():
     picture = pictures[0]
 
     def description_is(lines):
-        return picture.get_description() == "\n".join(lines)
+        """The description holds these result lines, then the link counts by link."""
+        description = picture.get_description()
+        return description.startswith("\n".join(lines) + f"\n{BY_LINK}\n")
 
-    check(description_is(CLOSED), f"picture described as {picture.get_description()!r}")
+    check(
+        picture.get_description() == described(CLOSED, CLOSED_LINKS),
+        f"picture described as {picture.get_description()!r}",
+    )
     check(text_of(picture) == CLOSED_TEXT, f"the picture's text is {text_of(picture)!r}")
     line = Atspi.Text.get_text_at_offset(picture, 30, Atspi.TextBoundaryType.LINE_START)
     check(line.content == CLOSED_ROW, f"the picture's fifth line is {line.content!r}")
@@ -528,6 +549,10 @@ def main():
     wait_for(lambda: checked() == ["R1"], "R1 checked and R2 unchecked")
     wait_for(lambda: description_is(USABLE), "the picture with BC usable")
     announced(USABLE, "BC usable", focus)
+    check(
+        picture.get_description() == described(USABLE, USABLE_LINKS),
+        f"picture described as {picture.get_description()!r}",
+    )
     check(picture_pixels(window_id, picture) != shown, "checking R1 left the picture as it was")
     shown = picture_pixels(window_id, picture)
     print("R1 checked by its action: picture with BC usable")

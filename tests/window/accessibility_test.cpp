@@ -136,14 +136,20 @@ TEST_F(ShownWindow, ThePictureAreaIsAnImageDescribedByThePictureItShows) {
     QAccessibleInterface* picture = Accessible(area);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), QStringLiteral("Straßennetz mit Ergebnis"));
-    const QString closed =
-        QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)");
+    // The result lines, then the link counts by link (BC usable: AB carries ABD and ABCD,
+    // CD carries ACD and ABCD).
+    const QString closed = QStringLiteral(
+        "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
+        "Autos je Straße\nauf AB = 2750\nauf AC = 3250\nauf BD = 2750\nauf CD = 3250");
     EXPECT_EQ(picture->text(QAccessible::Description), closed);
 
     Control<QRadioButton>(QStringLiteral("R1"))->click();
     EXPECT_EQ(picture->text(QAccessible::Description),
-              closed + QStringLiteral("\nAutos mit Benutzung BC\nauf ABD = 1174 (100 min)\n"
-                                      "auf ACD = 1916 (100 min)\nauf ABCD = 2910 (100 min)"));
+              QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\n"
+                             "auf ACD = 3250 (86 min)\nAutos mit Benutzung BC\n"
+                             "auf ABD = 1174 (100 min)\nauf ACD = 1916 (100 min)\n"
+                             "auf ABCD = 2910 (100 min)\nAutos je Straße\nauf AB = 4084\n"
+                             "auf AC = 1916\nauf BD = 1174\nauf CD = 4826\nauf BC = 2910"));
     Control<QRadioButton>(QStringLiteral("R2"))->click();
     EXPECT_EQ(picture->text(QAccessible::Description), closed);
 }

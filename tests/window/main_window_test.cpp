@@ -524,7 +524,8 @@ TEST_F(WindowTest, AFailedRepaintIsDescribedAsNoResultUntilTheNextGoodPicture) {
     const QString noResult =
         QStringLiteral("Kein Ergebnis: die Eingaben ließen sich nicht berechnen.");
     const QString closed =
-        QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)");
+        QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
+                       "Autos je Straße\nauf AB = 2750\nauf AC = 3250\nauf BD = 2750\nauf CD = 3250");
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(PictureArea());
     ASSERT_NE(picture, nullptr);
     const auto repaint = [&] {

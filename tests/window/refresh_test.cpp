@@ -265,18 +265,24 @@ struct DescriptionCase {
 };
 
 // What a screen reader reads of the picture: the result lines in reading order, each group's
-// caption before its own lines although the captions are drawn first.
-TEST(PictureDescription, IsTheResultLinesAsWrittenOnThePicture) {
+// caption before its own lines although the captions are drawn first; then the link counts the
+// figure shows, each named by its link. Worked out by hand: BC usable, AB carries ABD and ABCD
+// (1174 + 2910), CD carries ACD and ABCD (1916 + 2910).
+TEST(PictureDescription, IsTheResultLinesAndTheLinkCountsByLink) {
     const DescriptionCase cases[] = {
         {"defaults, BC closed", [](PictureInputs&) {},
-         "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"},
+         "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
+         "Autos je Straße\nauf AB = 2750\nauf AC = 3250\nauf BD = 2750\nauf CD = 3250"},
         {"defaults, BC usable", [](PictureInputs& in) { in.roadBcUsable = true; },
          "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)\n"
          "Autos mit Benutzung BC\nauf ABD = 1174 (100 min)\nauf ACD = 1916 (100 min)\n"
-         "auf ABCD = 2910 (100 min)"},
+         "auf ABCD = 2910 (100 min)\n"
+         "Autos je Straße\nauf AB = 4084\nauf AC = 1916\nauf BD = 1174\nauf CD = 4826\n"
+         "auf BC = 2910"},
         {"bAB 1E20: the minutes in exponent form, as the line writes them",
          [](PictureInputs& in) { in.coefficientTexts[1] = "1E20"; },
-         "Autos ohne Benutzung BC\nauf ABD = 0 (1E20 min)\nauf ACD = 6000 (116 min)"},
+         "Autos ohne Benutzung BC\nauf ABD = 0 (1E20 min)\nauf ACD = 6000 (116 min)\n"
+         "Autos je Straße\nauf AB = 0\nauf AC = 6000\nauf BD = 0\nauf CD = 6000"},
     };
     for (const DescriptionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +291,17 @@ TEST(PictureDescription, IsTheResultLinesAsWrittenOnThePicture) {
         EXPECT_EQ(PictureDescription(RefreshPicture(inputs, kPictureSize, ",", kBlackLetters)),
                   QString::fromUtf8(c.expected));
     }
+}
+
+// What is announced when new results are shown: the result lines alone.
+TEST(ResultLinesText, IsTheResultLinesOnePerLine) {
+    PictureInputs inputs = DefaultPictureInputs();
+    inputs.roadBcUsable = true;
+    EXPECT_EQ(ResultLinesText(RefreshPicture(inputs, kPictureSize, ",", kBlackLetters)),
+              QStringLiteral("Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\n"
+                             "auf ACD = 3250 (86 min)\nAutos mit Benutzung BC\n"
+                             "auf ABD = 1174 (100 min)\nauf ACD = 1916 (100 min)\n"
+                             "auf ABCD = 2910 (100 min)"));
 }
 
 }  // namespace
