@@ -303,6 +303,8 @@ bool Tpformx11::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // Return and Enter click the focused push button, as Space does; a held key clicks once.
+        // (QPushButton's autoDefault would click on Ctrl+Return and on each repeat of a held
+        // key too, and draw the button with a default frame.)
         if (IsPlainKey(*key) && IsEnterKey(*key) && watched == calculate_ &&
             calculate_->hasFocus()) {
             if (!key->isAutoRepeat()) {
