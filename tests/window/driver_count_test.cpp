@@ -59,9 +59,10 @@ class DriverCount : public test::ShownWindow {
         noted_ = Refreshes();
     }
 
-    // One input. Each refresh the picture area has shown since the last one noted is noted with
-    // the count's text and the picture on the screen after the input: an input refreshes once
-    // at most, and a refresh reads the text the field holds then.
+    // One input: a single key or click. Each refresh the picture area has shown since the last
+    // one noted is noted with the count's text and the picture on the screen after the input,
+    // which are those of the refresh: it reads the text the field holds as the input ends. An
+    // input that refreshed twice is noted twice.
     void Input(const std::function<void()>& act) {
         act();
         NoteRefreshes();
