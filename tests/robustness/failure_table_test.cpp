@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "driven_window.h"
-#include "tests/support/pending_events.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/pending_events.h"
 #include "tests/support/reference_pictures.h"
 
 namespace braess::test {

@@ -547,8 +547,8 @@ class Appearances : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == watched_ && event->type() == QEvent::Show) {
             QAccessibleInterface* told = Accessible(watched);
-            appearances_.push_back({told->role(), told->state().invisible != 0,
-                                    told->text(QAccessible::Description)});
+            appearances_.push_back(
+                {told->role(), told->state().invisible != 0, told->text(QAccessible::Description)});
         }
         return false;
     }
