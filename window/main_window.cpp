@@ -345,14 +345,12 @@ bool Tpformx11::PB4P(RefreshTrigger trigger) {
             pictureArea_->ShowPicture(picture);
         }
         announcer_->ResultsShown(ResultLinesText(picture));
-        emit refreshed();
         return true;
     }
 
     if (trigger == RefreshTrigger::Repaint) {
         announcer_->ResultsShown(QString());  // the repaint under way shows no result
     }
-    emit refreshed();
     if (trigger == RefreshTrigger::ClickOrChange) {
         // Outside any paint event: the box opens now. The shown picture stays.
         failureReports_.ClickOrChangeFailed(FailureText(*failure));

@@ -31,14 +31,6 @@ class Tpformx11 : public QWidget {
 
     explicit Tpformx11(QWidget* parent = nullptr);
 
-    // The inputs of a refresh, as the controls hold them now.
-    PictureInputs ReadInputs() const;
-
-  signals:
-    // After every refresh, successful or not: after a click or change once the new picture is
-    // shown, or before the failure is reported.
-    void refreshed();
-
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -60,6 +52,8 @@ class Tpformx11 : public QWidget {
     // was maximised (SizeKeeper): centres it with its frame (KeepCentredWithFrame).
     void CentreWithItsFrame();
 
+    // The inputs of a refresh, as the controls hold them now.
+    PictureInputs ReadInputs() const;
     // The one handler of every event that refreshes the picture. Returns the refresh's success.
     bool PB4P(RefreshTrigger trigger);
 

@@ -25,7 +25,6 @@ void ResultAnnouncer::ResultsShown(const QString& lines) {
         hide();
     }
     show();
-    emit announced(lines);
 }
 
 }  // namespace braess

@@ -22,10 +22,6 @@ class ResultAnnouncer : public QWidget {
     //   "a" (first) -> nothing; "a" -> nothing; "b" -> "b"; "" -> nothing; "b" -> "b"
     void ResultsShown(const QString& lines);
 
-  signals:
-    // After each announcement, with the lines announced.
-    void announced(const QString& lines);
-
   private:
     std::optional<QString> shown_;
 };

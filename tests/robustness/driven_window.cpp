@@ -46,11 +46,12 @@ void DrivenWindow::SetUp() {
     watchdog_->Step("showing the window");
 
     window_ = std::make_unique<Tpformx11>();
-    refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
-    // The records of thousands of refreshes are made room for at once, so that keeping them does
-    // not show in the memory the program is watched for while they run.
-    refreshes_->reserve(kRecordsKept);
-    boxTexts_.reserve(kRecordsKept);
+    QWidget* area = Control(QStringLiteral("PB4"));
+    ASSERT_NE(area, nullptr);
+    paints_ = std::make_unique<PaintCounter>(area);
+    // The record of thousands of boxes is made room for at once, so that keeping it does not show
+    // in the memory the program is watched for while they open.
+    boxTexts_.reserve(kBoxesKept);
     boxCloser_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&boxCloser_, &QTimer::timeout, [this] { CloseOpenBox(); });
     boxCloser_.start(1);
@@ -58,12 +59,12 @@ void DrivenWindow::SetUp() {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_->count() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Refreshes() > 0; }));
 }
 
 void DrivenWindow::TearDown() {
     boxCloser_.stop();
-    refreshes_.reset();
+    paints_.reset();
     window_.reset();
     watchdog_.reset();
     QLocale::setDefault(QLocale::c());
@@ -88,17 +89,23 @@ void DrivenWindow::CloseOpenBox() {
     box->button(QMessageBox::Ok)->click();
 }
 
-void DrivenWindow::BeginStep(const QString& name) {
+void DrivenWindow::BeginStep(const QString& name, int ownRefreshes) {
     step_ = name;
+    ownRefreshesOfStep_ = ownRefreshes;
     refreshesAtStep_ = Refreshes();
     boxesAtStep_ = Boxes();
     watchdog_->Step(name.toStdString());
 }
 
 void DrivenWindow::EndStep() {
-    EXPECT_LE(Boxes() - boxesAtStep_, Refreshes() - refreshesAtStep_)
+    EXPECT_LE(Boxes() - boxesAtStep_, ownRefreshesOfStep_ + Refreshes() - refreshesAtStep_)
         << "step \"" << step_.toStdString() << "\" showed "
         << BoxTexts().mid(boxesAtStep_).join(" | ").toStdString();
+}
+
+int DrivenWindow::LeavesDriverCount(const QWidget* target) {
+    QLineEdit* count = DriverEdit();
+    return count != nullptr && target != count && QApplication::focusWidget() == count ? 1 : 0;
 }
 
 QWidget* DrivenWindow::Control(const QString& name) {
@@ -130,7 +137,7 @@ void DrivenWindow::ActivateWindow() {
     if (QApplication::activeWindow() == window_.get()) {
         return;
     }
-    BeginStep(QStringLiteral("activating the window"));
+    BeginStep(QStringLiteral("activating the window"), 0);
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     EndStep();
@@ -141,20 +148,22 @@ void DrivenWindow::TypeInto(QLineEdit* edit, const QString& text) {
     ActivateWindow();
     const QString target =
         edit->objectName().isEmpty() ? QStringLiteral("Rx5") : edit->objectName();
-    BeginStep(QStringLiteral("click into %1").arg(target));
+    const int ownKeyRefreshes = edit == DriverEdit() ? 1 : 0;
+    BeginStep(QStringLiteral("click into %1").arg(target), LeavesDriverCount(edit));
     QTest::mouseClick(edit, Qt::LeftButton);
     EndStep();
-    BeginStep(QStringLiteral("select all in %1").arg(target));
+    BeginStep(QStringLiteral("select all in %1").arg(target), 0);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EndStep();
     if (text.isEmpty()) {
-        BeginStep(QStringLiteral("delete in %1").arg(target));
+        BeginStep(QStringLiteral("delete in %1").arg(target), ownKeyRefreshes);
         QTest::keyClick(edit, Qt::Key_Delete);
         EndStep();
     }
     for (const QChar character : text) {
         BeginStep(
-            QStringLiteral("type '%1' into %2 (towards \"%3\")").arg(character).arg(target, text));
+            QStringLiteral("type '%1' into %2 (towards \"%3\")").arg(character).arg(target, text),
+            ownKeyRefreshes);
         QTest::keyClick(edit, character.toLatin1());
         EndStep();
     }
@@ -165,7 +174,7 @@ void DrivenWindow::Click(const QString& name) {
     QWidget* control = Control(name);
     ASSERT_NE(control, nullptr);
     ActivateWindow();
-    BeginStep(QStringLiteral("click on %1").arg(name));
+    BeginStep(QStringLiteral("click on %1").arg(name), 1 + LeavesDriverCount(control));
     QTest::mouseClick(control, Qt::LeftButton);
     EndStep();
 }

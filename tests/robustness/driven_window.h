@@ -1,20 +1,21 @@
 #pragma once
 // The main window shown on the offscreen platform and driven as a user drives it: keys typed
 // into its fields, clicks on its buttons, found by their object names. Every error box is closed
-// as soon as it is the active modal widget, and counted with its text. Every key and click is a
-// step that a watchdog guards against a hang.
+// as soon as it is the active modal widget, and counted with its text; the refreshes its picture
+// area shows are counted by the area's paints. Every key and click is a step that a watchdog
+// guards against a hang.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLocale>
-#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <array>
 #include <memory>
 
+#include "tests/support/paint_counter.h"
 #include "tests/support/watchdog.h"
 #include "window/main_window.h"
 
@@ -75,28 +76,37 @@ class DrivenWindow : public ::testing::Test {
     //              "auf ABCD = 2910 (100 min)"} -> 0
     long long ResultLinesDiffer(const std::array<QString, 5>& lines);
 
-    int Refreshes() const { return static_cast<int>(refreshes_->count()); }
+    // The refreshes the picture area has shown: its paints. A click or change that succeeds
+    // paints its picture once, a repaint refreshes as it paints; a failed click or change paints
+    // nothing, and its box shows it instead.
+    int Refreshes() const { return paints_->Count(); }
     int Boxes() const { return boxTexts_.size(); }
     const QStringList& BoxTexts() const { return boxTexts_; }
 
     std::unique_ptr<Tpformx11> window_;
 
   private:
-    // Every input is one step: it names the step for the watchdog. After it, no more boxes may have
-    // opened than refreshes have run (one box per failed refresh at most, never a box without a
-    // refresh).
-    void BeginStep(const QString& name);
+    // Every input is one step: it names the step for the watchdog. An input runs at most
+    // `ownRefreshes` refreshes of its own: a click on a button one, a key into the driver count
+    // one, and taking the focus from the count one more, as it rewrites the count into range.
+    // Any repaint it sets off is one of the area's paints. After it, no more boxes may have
+    // opened than its own refreshes and the paints together (one box per failed refresh at most,
+    // never a box without a refresh).
+    void BeginStep(const QString& name, int ownRefreshes);
     void EndStep();
+    // 1 when giving the focus to the target takes it from the driver count, else 0.
+    int LeavesDriverCount(const QWidget* target);
     // Input goes to the active window. A window manager gives the window its activation back
     // when an error box closes; the offscreen platform does not, so this does before each input.
     void ActivateWindow();
     void CloseOpenBox();
 
-    static constexpr int kRecordsKept = 1 << 14;  // refreshes and boxes, before a record grows
-    std::unique_ptr<QSignalSpy> refreshes_;
+    static constexpr int kBoxesKept = 1 << 14;  // the boxes' texts, before the record grows
+    std::unique_ptr<PaintCounter> paints_;
     QStringList boxTexts_;
     QTimer boxCloser_;
     QString step_;
+    int ownRefreshesOfStep_ = 0;
     int refreshesAtStep_ = 0;
     int boxesAtStep_ = 0;
     std::unique_ptr<Watchdog> watchdog_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <array>
@@ -151,7 +152,8 @@ class ExtremeInputs : public DrivenWindow {
             {"2147483647", "drivers_2147483647_usable"},
         };
         for (const auto& [keptCount, name] : kept) {
-            if (zeroEdit == 0 && window_->ReadInputs().roadBcUsable &&
+            const auto* r1 = qobject_cast<QAbstractButton*>(Control(QStringLiteral("R1")));
+            if (zeroEdit == 0 && r1 != nullptr && r1->isChecked() &&
                 count == QLatin1String(keptCount)) {
                 EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QString::fromLatin1(name))), 0)
                     << name;
@@ -193,7 +195,7 @@ TEST_P(ExtremeDriverCount, RefreshesOnEveryKeyWithoutABox) {
     const int refreshesBefore = Refreshes();
     TypeInto(DriverEdit(), typed);
     EXPECT_EQ(Refreshes() - refreshesBefore, typed.size());
-    EXPECT_EQ(window_->ReadInputs().driverText, typed);
+    EXPECT_EQ(DriverEdit()->text(), typed);
     ExpectPictureFor(QString::fromLatin1(drivers.reads));
 
     // Leaving the field rewrites the count into range and refreshes with it; the click then
@@ -267,19 +269,21 @@ TEST_P(ExtremeCoefficients, FailOnEveryKeyWithOneBoxEachOrShowTheirPicture) {
                              .toStdString());
             TypeInto(edit, QString::fromLatin1(coefficient.typed));
 
-            // Every key of the count is one refresh; each fails with its own box, or none does.
+            // Every key of the count is one refresh; each fails with its own box and paints
+            // nothing, or each paints its picture and none shows a box.
             const QImage before = Shown();
             const int refreshes = Refreshes();
             const int boxes = Boxes();
             TypeInto(DriverEdit(), typedCount);
-            EXPECT_EQ(Refreshes() - refreshes, typedCount.size());
             if (coefficient.overflows) {
+                EXPECT_EQ(Refreshes(), refreshes);
                 ASSERT_EQ(Boxes() - boxes, typedCount.size());
                 for (const QString& text : BoxTexts().mid(boxes)) {
                     EXPECT_EQ(text, kOverflowBox);
                 }
                 EXPECT_EQ(Shown(), before) << "a failed refresh changed the picture";
             } else {
+                EXPECT_EQ(Refreshes() - refreshes, typedCount.size());
                 ASSERT_EQ(Boxes(), boxes) << BoxTexts().mid(boxes).join(" | ").toStdString();
                 // A subnormal is as good as 0 here.
                 ExpectPictureFor(typedCount, number);

@@ -1,17 +1,17 @@
 // Every kind of failure a refresh can end in, caused through the window: each failed click or
 // change is one refresh and shows exactly one box with its message, the picture stays as it
-// was, and the window works again once the inputs are good.
+// was (the area paints nothing), and the window works again once the inputs are good.
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTest>
 #include <ostream>
 #include <utility>
 #include <vector>
 
 #include "driven_window.h"
 #include "tests/support/differing_pixels.h"
+#include "tests/support/pending_events.h"
 #include "tests/support/reference_pictures.h"
 
 namespace braess::test {
@@ -101,10 +101,11 @@ class FailureTable : public DrivenWindow,
         return {};
     }
 
-    // After a failed click: still exactly `boxes` boxes a moment later (a box set off by the
-    // first one would show by then), the last with the expected text, and the picture as it was.
+    // After a failed click: still exactly `boxes` boxes once every event it posted has been
+    // delivered (a box set off by the first one would have shown then), the last with the
+    // expected text, and the picture as it was.
     void ExpectBoxesStay(int boxes, const QImage& pictureBefore) {
-        QTest::qWait(30);
+        ASSERT_TRUE(DeliverPendingEvents());
         ASSERT_EQ(Boxes(), boxes) << "boxes: " << BoxTexts().join(" | ").toStdString();
         EXPECT_EQ(BoxTexts().back(), ExpectedBox());
         EXPECT_EQ(Shown(), pictureBefore) << "a failed refresh changed the picture";
@@ -131,7 +132,7 @@ TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
         const int refreshes = Refreshes();
         const int boxes = Boxes();
         Click(QStringLiteral("D5"));
-        EXPECT_EQ(Refreshes(), refreshes + 1);
+        EXPECT_EQ(Refreshes(), refreshes) << "a failed click paints nothing";
         ASSERT_EQ(Boxes(), boxes + 1);
         ExpectBoxesStay(boxes + 1, closedPicture);
     }
@@ -139,7 +140,7 @@ TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
     const int refreshes = Refreshes();
     const int boxes = Boxes();
     Click(QStringLiteral("R1"));
-    EXPECT_EQ(Refreshes(), refreshes + 1);
+    EXPECT_EQ(Refreshes(), refreshes) << "a failed change paints nothing";
     ASSERT_EQ(Boxes(), boxes + 1);
     ExpectBoxesStay(boxes + 1, closedPicture);
 
@@ -149,7 +150,7 @@ TEST_P(FailureTable, EachFailedClickShowsOneBoxAndKeepsThePicture) {
     const int refreshesBeforeGood = Refreshes();
     const int boxesBeforeGood = Boxes();
     Click(QStringLiteral("D5"));
-    QTest::qWait(30);
+    ASSERT_TRUE(DeliverPendingEvents());
     EXPECT_EQ(Refreshes(), refreshesBeforeGood + 1);
     EXPECT_EQ(Boxes(), boxesBeforeGood);
     EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QStringLiteral("defaults_usable"))), 0);

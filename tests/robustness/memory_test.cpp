@@ -1,6 +1,6 @@
 // Thousands of refreshes through the window, failing and succeeding in turn, each a click on
-// "Berechnung": every click is one refresh, every failure shows its one box, and the resident
-// memory after them is where it was after a warm-up.
+// "Berechnung": every click is one refresh, every success paints its picture, every failure
+// shows its one box, and the resident memory after them is where it was after a warm-up.
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,15 @@ class Memory : public DrivenWindow {
 TEST_F(Memory, StaysWhereItWasAfterThousandsOfFailingAndSucceedingRefreshes) {
     RunPairs(kWarmUpPairs);
     const int refreshesBefore = Refreshes();
+    const int boxesBefore = Boxes();
     const long before = ResidentKib();
     ASSERT_GT(before, 0);
 
     RunPairs(kMeasuredPairs);
     const long after = ResidentKib();
     EXPECT_FALSE(Edit(QStringLiteral("ed1"))->isUndoAvailable());
-    EXPECT_EQ(Refreshes() - refreshesBefore, 2 * kMeasuredPairs);
+    EXPECT_EQ(Refreshes() - refreshesBefore, kMeasuredPairs) << "the good clicks' pictures";
+    EXPECT_EQ(Boxes() - boxesBefore, kMeasuredPairs) << "the failed clicks' boxes";
     EXPECT_EQ(DifferingPixels(Shown(), ReferenceImage(QStringLiteral("defaults_closed"))), 0);
 
     std::printf(

@@ -10,15 +10,16 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/round_half_even.h"
@@ -523,6 +524,46 @@ TEST_F(ShownWindow, ALinkCountsRunNamesItsLink) {
     });
 }
 
+// What a screen reader is told of a widget's appearances: each time the widget is shown (Qt
+// tells a screen reader of it as it sends the widget its show event), what the widget then is to
+// the screen reader. A screen reader reads a notification out as it appears.
+class Appearances : public QObject {
+  public:
+    struct Appearance {
+        QAccessible::Role role;
+        bool invisible;
+        QString description;
+    };
+
+    explicit Appearances(QWidget* watched) : watched_(watched) {
+        watched_->installEventFilter(this);
+    }
+    ~Appearances() override {
+        if (watched_ != nullptr) {
+            watched_->removeEventFilter(this);
+        }
+    }
+    Appearances(const Appearances&) = delete;
+    Appearances& operator=(const Appearances&) = delete;
+
+    // The appearances since the last call.
+    std::vector<Appearance> Take() { return std::exchange(appearances_, {}); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == watched_ && event->type() == QEvent::Show) {
+            QAccessibleInterface* told = Accessible(watched);
+            appearances_.push_back(
+                {told->role(), told->state().invisible != 0, told->text(QAccessible::Description)});
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> watched_;
+    std::vector<Appearance> appearances_;
+};
+
 // The announcements of the window's result announcer, in the order made.
 class Announcements : public ShownWindow {
   protected:
@@ -530,30 +571,26 @@ class Announcements : public ShownWindow {
         ShownWindow::SetUp();
         auto* announcer = window_->findChild<ResultAnnouncer*>(QStringLiteral("announcer"));
         ASSERT_NE(announcer, nullptr);
-        spy_ = std::make_unique<QSignalSpy>(announcer, &ResultAnnouncer::announced);
+        appearances_ = std::make_unique<Appearances>(announcer);
     }
     void TearDown() override {
-        spy_.reset();
+        appearances_.reset();
         ShownWindow::TearDown();
     }
 
-    // The lines announced since the last call, each with what the announcer tells a screen
-    // reader: it is a notification, shown, its description the lines.
+    // The lines announced since the last call: the descriptions the announcer appeared with,
+    // each time a notification and not invisible.
     std::vector<QString> Announced() {
         std::vector<QString> lines;
-        auto* announcer = window_->findChild<ResultAnnouncer*>(QStringLiteral("announcer"));
-        for (const QList<QVariant>& call : *spy_) {
-            lines.push_back(call.at(0).toString());
-            QAccessibleInterface* told = Accessible(announcer);
-            EXPECT_EQ(told->role(), QAccessible::Notification);
-            EXPECT_FALSE(told->state().invisible);
-            EXPECT_EQ(told->text(QAccessible::Description), lines.back());
+        for (const Appearances::Appearance& appearance : appearances_->Take()) {
+            EXPECT_EQ(appearance.role, QAccessible::Notification);
+            EXPECT_FALSE(appearance.invisible);
+            lines.push_back(appearance.description);
         }
-        spy_->clear();
         return lines;
     }
 
-    std::unique_ptr<QSignalSpy> spy_;
+    std::unique_ptr<Appearances> appearances_;
 };
 
 // Each change of the results is announced once, with the new lines, and the focus stays where
@@ -612,7 +649,7 @@ TEST(ResultAnnouncer, SpeaksOnlyOfChangedResults) {
     QWidget window;
     window.resize(100, 100);
     auto* announcer = new ResultAnnouncer(&window);
-    QSignalSpy announced(announcer, &ResultAnnouncer::announced);
+    Appearances appearances(announcer);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(announcer->isHidden()) << "nothing to say yet";
@@ -629,11 +666,12 @@ TEST(ResultAnnouncer, SpeaksOnlyOfChangedResults) {
     };
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.name);
-        announced.clear();
         announcer->ResultsShown(QString::fromLatin1(c.lines));
-        ASSERT_EQ(announced.count(), c.news ? 1 : 0);
+        const std::vector<Appearances::Appearance> appeared = appearances.Take();
+        ASSERT_EQ(appeared.size(), c.news ? 1u : 0u);
         if (c.news) {
-            EXPECT_EQ(announced.at(0).at(0).toString(), QString::fromLatin1(c.lines));
+            EXPECT_FALSE(appeared[0].invisible);
+            EXPECT_EQ(appeared[0].description, QString::fromLatin1(c.lines));
             EXPECT_EQ(Accessible(announcer)->text(QAccessible::Description),
                       QString::fromLatin1(c.lines));
             EXPECT_TRUE(announcer->isVisible());

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -112,9 +111,9 @@ TEST_F(DenseScreen, AMaximisedWindowsPictureAreaGrowsAndEveryRefreshFollowsIt) {
     area_->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Repainted().deviceIndependentSize() == grown; }));
     ExpectUsableRoadDrawnFor(Repainted(), grown);
-    const int before = static_cast<int>(refreshes_->count());
+    const int before = Refreshes();
     Click("D5");
-    EXPECT_EQ(refreshes_->count(), before + 1);
+    EXPECT_EQ(Refreshes(), before + 1);
     EXPECT_EQ(Repainted().size(), grown * 2);
     EXPECT_EQ(Repainted().devicePixelRatio(), 2.0);
     ExpectUsableRoadDrawnFor(Repainted(), grown);

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
@@ -55,31 +56,48 @@ class DriverCount : public test::ShownWindow {
         ShowActive();
         field_ = Control<SpinField>(QStringLiteral("Rx5"));
         ASSERT_NE(field_, nullptr);
-        // Each refresh: the text it read and the result lines it showed.
-        QObject::connect(window_.get(), &Tpformx11::refreshed, window_.get(), [this] {
-            texts_ << window_->ReadInputs().driverText;
+        noted_ = Refreshes();
+    }
+
+    // One input: a single key or click. Each refresh the picture area has shown since the last
+    // one noted is noted with the count's text and the picture on the screen after the input,
+    // which are those of the refresh: it reads the text the field holds as the input ends. An
+    // input that refreshed twice is noted twice.
+    void Input(const std::function<void()>& act) {
+        act();
+        NoteRefreshes();
+    }
+    void NoteRefreshes() {
+        for (; noted_ < Refreshes(); ++noted_) {
+            texts_ << field_->text();
             pictures_.push_back(Shown());
-        });
+        }
     }
 
     // Enters the field from the edit before it, as the keyboard does: its text is selected.
     void EnterByTab() {
         Control(QStringLiteral("ed10"))->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Input([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
         ASSERT_EQ(QApplication::focusWidget(), field_->lineEdit());
     }
-    void Type(const QString& keys) { QTest::keyClicks(field_->lineEdit(), keys); }
+    // Key by key, each an input of its own.
+    void Type(const QString& keys) {
+        for (const QChar key : keys) {
+            Input([&] { QTest::keyClick(field_->lineEdit(), key.toLatin1()); });
+        }
+    }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(field_->lineEdit(), key, modifiers);
+        Input([&] { QTest::keyClick(field_->lineEdit(), key, modifiers); });
     }
     void Leave() {
-        QTest::keyClick(field_->lineEdit(), Qt::Key_Tab);
+        Input([&] { QTest::keyClick(field_->lineEdit(), Qt::Key_Tab); });
         ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("D5"));
     }
 
     // The refreshes since the last call: their texts, each picture checked against the lines
     // worked out by hand for its driver count.
     QStringList Refreshed() {
+        NoteRefreshes();
         for (size_t i = 0; i < pictures_.size(); ++i) {
             const QString text = texts_[static_cast<qsizetype>(i)];
             SCOPED_TRACE("refresh with \"" + text.toStdString() + "\"");
@@ -103,6 +121,7 @@ class DriverCount : public test::ShownWindow {
     }
 
     SpinField* field_ = nullptr;
+    int noted_ = 0;  // the refreshes noted so far
     QStringList texts_;
     std::vector<QImage> pictures_;
 };
@@ -156,7 +175,9 @@ TEST_F(DriverCount, AStepThatLeavesTheTextAsItWasRefreshesNothing) {
     EXPECT_EQ(field_->text(), QStringLiteral("20000"));
     // The upper-left half of the button steps up too.
     const QRect button = field_->buttonRect();
-    QTest::mouseClick(field_, Qt::LeftButton, Qt::NoModifier, button.topLeft() + QPoint(3, 3));
+    Input([&] {
+        QTest::mouseClick(field_, Qt::LeftButton, Qt::NoModifier, button.topLeft() + QPoint(3, 3));
+    });
     EXPECT_EQ(field_->text(), QStringLiteral("20000"));
     EXPECT_EQ(Refreshed(), QStringList());
     Key(Qt::Key_Down);

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -27,6 +26,7 @@
 
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
+#include "tests/support/pending_events.h"
 #include "tests/support/reference_pictures.h"
 #include "window/classic_look.h"
 #include "window/spin_field.h"
@@ -114,7 +114,7 @@ class WindowTest : public test::ShownWindow {
     void Expose(const QRect& part) {
         QExposeEvent exposure{QRegion(part)};
         QCoreApplication::sendEvent(window_->windowHandle(), &exposure);
-        QTest::qWait(50);  // time for a report to come up
+        EXPECT_TRUE(test::DeliverPendingEvents());  // a report it posted has come and gone
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(WindowTest, TypingInTheEditsOrClickingTheCheckedButtonRunsNothing) {
     QTest::keyClick(Edit("ed1"), Qt::Key_Backspace);  // "12" again
     QTest::keyClick(Edit("ed2"), Qt::Key_Home);
     QTest::keyClicks(Edit("ed2"), "-1,5E2");  // "-1,5E20"
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     EXPECT_EQ(Refreshes(), before);
     EXPECT_EQ(test::DifferingPixels(Shown(), Kept("defaults_closed")), 0);
 
@@ -250,17 +250,27 @@ TEST_F(WindowTest, EveryChangeOfTheDriverCountRefreshesWithTheTextThen) {
     QLineEdit* drivers = DriverEdit();
     std::vector<QString> texts;
     std::vector<QImage> pictures;
-    QObject::connect(window_.get(), &Tpformx11::refreshed, [&] {
-        texts.push_back(window_->ReadInputs().driverText);
-        pictures.push_back(Shown());
-    });
+    // One input at a time; every refresh it shows is noted with the count's text and the
+    // picture on the screen after it.
+    const auto input = [&](const std::function<void()>& act) {
+        const int before = Refreshes();
+        act();
+        for (int refresh = before; refresh < Refreshes(); ++refresh) {
+            texts.push_back(drivers->text());
+            pictures.push_back(Shown());
+        }
+    };
+    const auto backspace = [&] { QTest::keyClick(drivers, Qt::Key_Backspace); };
     drivers->setFocus();
     drivers->selectAll();
-    QTest::keyClicks(drivers, "7000");
-    QTest::keyClicks(drivers, QString(2, u'\b'));
-    drivers->setText("70");  // unchanged text: no refresh
-    QTest::keyClick(drivers, Qt::Key_Backspace);
-    QTest::keyClick(drivers, Qt::Key_Backspace);  // empty: reads as 50
+    for (const char digit : {'7', '0', '0', '0'}) {
+        input([&] { QTest::keyClick(drivers, digit); });
+    }
+    input(backspace);
+    input(backspace);
+    input([&] { drivers->setText("70"); });  // unchanged text: no refresh
+    input(backspace);
+    input(backspace);  // empty: reads as 50
 
     const std::vector<QString> expected = {"7", "70", "700", "7000", "700", "70", "7", ""};
     ASSERT_EQ(texts, expected);
@@ -329,7 +339,7 @@ TEST_F(WindowTest, AFailedClickShowsItsErrorBoxAndKeepsThePreviousPicture) {
 
         BoxCloser closer;
         QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
-        EXPECT_EQ(Refreshes(), refreshesBefore + 1);
+        EXPECT_EQ(Refreshes(), refreshesBefore) << "a failed click paints nothing";
         ASSERT_EQ(closer.boxes.size(), 1u);
         EXPECT_EQ(closer.boxes[0].text.toStdString(), c.text);
         EXPECT_EQ(closer.boxes[0].title, QApplication::applicationName());
@@ -457,7 +467,7 @@ TEST_F(WindowTest, EachFailedChangeShowsItsOwnBox) {
     drivers->selectAll();
     const int refreshesBefore = Refreshes();
     QTest::keyClicks(drivers, "70");
-    EXPECT_EQ(Refreshes(), refreshesBefore + 2);
+    EXPECT_EQ(Refreshes(), refreshesBefore) << "a failed change paints nothing";
     ASSERT_EQ(closer.boxes.size(), 2u);
     for (const BoxCloser::Box& box : closer.boxes) {
         EXPECT_EQ(box.text.toStdString(), "'abc' ist kein gültiger Gleitkommawert.");
@@ -473,7 +483,7 @@ TEST_F(WindowTest, AFailedRepaintPaintsWhiteAndReportsAfterwardsWithoutSettingOf
         const int before = Refreshes();
         PictureArea()->update(rect);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
-        QTest::qWait(50);  // time for a report to come up
+        EXPECT_TRUE(test::DeliverPendingEvents());  // a report it posted has come and gone
     };
     const QRect whole(QPoint(0, 0), kPictureSize);
     const QRect part(10, 20, 100, 50);
@@ -532,7 +542,7 @@ TEST_F(WindowTest, AFailedRepaintIsDescribedAsNoResultUntilTheNextGoodPicture) {
         const int before = Refreshes();
         PictureArea()->update();
         EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
-        QTest::qWait(50);  // time for a report to come up
+        EXPECT_TRUE(test::DeliverPendingEvents());  // a report it posted has come and gone
     };
     const auto click = [&] { QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton); };
     struct Step {
@@ -585,7 +595,7 @@ TEST_F(WindowTest, ThePictureAreasTextIsWhatItShowsAfterFailures) {
         const int before = Refreshes();
         PictureArea()->update(part);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshes() > before; }));
-        QTest::qWait(50);  // time for a report to come up
+        EXPECT_TRUE(test::DeliverPendingEvents());  // a report it posted has come and gone
     };
     const auto click = [&] { QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton); };
     const QRect everything(QPoint(0, 0), kPictureSize);
@@ -620,7 +630,7 @@ TEST_F(WindowTest, ThePictureAreasTextIsWhatItShowsAfterFailures) {
 TEST_F(WindowTest, EveryExposureOfThePictureAreaRefreshesIt) {
     Show();
     QTest::mouseClick(Control<QRadioButton>("R1"), Qt::LeftButton);
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     const QRect inputPanel(0, 0, 225, 613);
     const QRect wholeWindow(0, 0, 913, 613);
     // Across the top of the arc AC and its label, which differ between the two pictures.
@@ -680,11 +690,11 @@ TEST_F(WindowTest, EveryExposureOfThePictureAreaRefreshesIt) {
 
 TEST_F(WindowTest, AClickRefreshesOnceAndItsPaintRunsNoSecondRefresh) {
     Show();
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     const int before = Refreshes();
     Edit("ed2")->setText("-1,5E20");
     QTest::mouseClick(Control<QPushButton>("D5"), Qt::LeftButton);
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     EXPECT_EQ(Refreshes(), before + 1);
     EXPECT_EQ(test::DifferingPixels(Shown(), Kept("bab_minus_1_5E20_closed")), 0);
 }

@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "tests/support/pending_events.h"
+
 namespace braess {
 namespace {
 
@@ -67,7 +69,7 @@ struct Host {
     void Expose(const QRect& part) const {
         QExposeEvent exposure{QRegion(part)};
         QCoreApplication::sendEvent(window->windowHandle(), &exposure);
-        QTest::qWait(50);
+        EXPECT_TRUE(test::DeliverPendingEvents());
     }
 
     std::unique_ptr<QWidget> window;
@@ -99,7 +101,7 @@ TEST(PictureAreaExposure, RefreshesWhereExposuresLosePixelsOnly) {
         host.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return host.refreshes > 0; }));
-        QTest::qWait(50);
+        ASSERT_TRUE(test::DeliverPendingEvents());
         ASSERT_EQ(host.Shown(), kRed) << "the first showing refreshes";
 
         // The inputs turn unreadable: a refresh now fails and whitens what it was to repaint.
@@ -118,12 +120,12 @@ TEST(PictureAreaExposure, QtsOwnPaintsRefreshWhereExposuresKeepPixels) {
     host.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.refreshes > 0; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     host.succeeds = false;
     const int before = host.refreshes;
     host.area->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.refreshes > before; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     EXPECT_EQ(host.refreshes, before + 1);
     EXPECT_EQ(host.Shown(), kWhite) << "a failing repaint leaves the area white";
 }
@@ -147,7 +149,7 @@ TEST(PictureAreaMemory, APictureIsLetGoOnceItIsPainted) {
     host.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.refreshes > 0; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     EXPECT_EQ(host.Shown(), kRed);
     EXPECT_TRUE(handed.isDetached()) << "the area still holds the picture of a repaint";
 

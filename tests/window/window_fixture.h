@@ -1,6 +1,6 @@
 #pragma once
 // A shown main window for the layout, keyboard and driver-count tests: its controls by name,
-// its refreshes counted, what its picture area shows read back from the screen.
+// the refreshes its picture area shows counted, what that area shows read back from the screen.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "tests/support/paint_counter.h"
 #include "window/main_window.h"
 
 namespace braess::test {
@@ -23,17 +23,19 @@ class ShownWindow : public ::testing::Test {
         NewWindow();
     }
     void TearDown() override {
-        refreshes_.reset();
+        paints_.reset();
         window_.reset();
         QLocale::setDefault(QLocale::c());
     }
 
     // A new window with its defaults in place of the one before.
     void NewWindow() {
-        refreshes_.reset();
+        paints_.reset();
         window_.reset();
         window_ = std::make_unique<Tpformx11>();
-        refreshes_ = std::make_unique<QSignalSpy>(window_.get(), &Tpformx11::refreshed);
+        QWidget* area = Control(QStringLiteral("PB4"));
+        ASSERT_NE(area, nullptr);
+        paints_ = std::make_unique<PaintCounter>(area);
     }
 
     // Shows the window, makes it the active one and waits for its first picture.
@@ -41,7 +43,7 @@ class ShownWindow : public ::testing::Test {
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes_->count() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Refreshes() > 0; }));
     }
 
     template <typename T = QWidget>
@@ -59,10 +61,13 @@ class ShownWindow : public ::testing::Test {
         return whole.copy(QRect(origin, area->size())).convertToFormat(QImage::Format_RGB32);
     }
 
-    int Refreshes() const { return static_cast<int>(refreshes_->count()); }
+    // The refreshes the picture area has shown since the window was made: its paints. A click or
+    // change that succeeds paints its picture once, a repaint refreshes as it paints; a failed
+    // click or change paints nothing, and its box shows it instead.
+    int Refreshes() const { return paints_->Count(); }
 
     std::unique_ptr<Tpformx11> window_;
-    std::unique_ptr<QSignalSpy> refreshes_;
+    std::unique_ptr<PaintCounter> paints_;
 };
 
 }  // namespace braess::test

@@ -22,6 +22,7 @@
 
 #include "tests/support/differing_pixels.h"
 #include "tests/support/expected_picture.h"
+#include "tests/support/pending_events.h"
 #include "tests/support/reference_pictures.h"
 #include "window/main_window.h"
 #include "window/picture_area.h"
@@ -355,7 +356,7 @@ TEST_F(ShownWindow, F1ShowsNothing) {
     const int refreshes = Refreshes();
     const qsizetype windows = QApplication::topLevelWidgets().size();
     QTest::keyClick(focus, Qt::Key_F1);
-    QTest::qWait(50);
+    ASSERT_TRUE(test::DeliverPendingEvents());
     EXPECT_EQ(Refreshes(), refreshes);
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(QApplication::activeWindow(), window_.get());
