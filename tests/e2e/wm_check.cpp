@@ -196,7 +196,6 @@ int CoverRectangle(char** argv) {
         QTest::qWaitFor([&] { return DifferingPixels(ScreenPixels(rect), colour) == 0; }, 10000);
     std::printf("cover at %d,%d %d x %d: %s\n", rect.x(), rect.y(), rect.width(), rect.height(),
                 shown ? "on the screen" : "never seen on the screen");
-    QTest::qWait(300);
     cover.hide();
     QGuiApplication::sync();
     return shown ? 0 : 1;
