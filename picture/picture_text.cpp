@@ -101,13 +101,31 @@ int OffsetAt(const PictureText& read, QPoint point) {
 }
 
 int TextAt(const PictureText& read, int offset) {
-    const auto after = std::upper_bound(read.starts.begin(), read.starts.end(), offset);
-    if (after == read.starts.begin()) {
-        return -1;
+    return RunAt(read, offset).index;
+}
+
+TextRun RunAt(const PictureText& read, int offset) {
+    const int length = static_cast<int>(read.text.size());
+    if (offset < 0 || offset > length) {
+        return {-1, -1, -1};
     }
-    const auto index = static_cast<size_t>(after - read.starts.begin() - 1);
-    return offset < read.starts[index] + read.texts[index].text.size() ? static_cast<int>(index)
-                                                                       : -1;
+    if (offset == length) {
+        return {length, length, -1};
+    }
+    // The last text starting at or before the offset: the offset lies in it, or in the gap
+    // between its end and the next text's start.
+    const auto after = std::upper_bound(read.starts.begin(), read.starts.end(), offset);
+    const auto next = static_cast<size_t>(after - read.starts.begin());
+    int gapStart = 0;
+    if (next > 0) {
+        const int start = read.starts[next - 1];
+        const int end = start + static_cast<int>(read.texts[next - 1].text.size());
+        if (offset < end) {
+            return {start, end, static_cast<int>(next - 1)};
+        }
+        gapStart = end;
+    }
+    return {gapStart, next < read.starts.size() ? read.starts[next] : length, -1};
 }
 
 }  // namespace braess

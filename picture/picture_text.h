@@ -46,4 +46,16 @@ int OffsetAt(const PictureText& read, QPoint point);
 // between texts and for offsets outside the text.
 int TextAt(const PictureText& read, int offset);
 
+// The stretch of the text that the offset lies in, offsets start .. end: a written text (its
+// index into read.texts), or the blank or "\n" between two texts (index -1); all of a text the
+// picture does not show. At the end of the text the empty stretch there; outside the text
+// {-1, -1, -1}.
+//   "ab c": 1 -> {0, 2, 0}; 2 -> {2, 3, -1}; 4 -> {4, 4, -1}; 5 -> {-1, -1, -1}
+struct TextRun {
+    int start;
+    int end;
+    int index;
+};
+TextRun RunAt(const PictureText& read, int offset);
+
 }  // namespace braess

@@ -295,27 +295,13 @@ class PictureAccessible final : public QAccessibleWidget, public QAccessibleText
     // attributes; a text the picture does not show one run without attributes.
     QString attributes(int offset, int* start, int* end) const override {
         const PictureText& read = Area()->ShownText();
-        const int length = static_cast<int>(read.text.size());
-        *start = *end = -1;
-        if (offset < 0 || offset > length) {
+        const TextRun run = RunAt(read, offset);
+        *start = run.start;
+        *end = run.end;
+        if (run.index < 0) {
             return QString();
         }
-        const int index = offset < length ? TextAt(read, offset) : -1;
-        if (index < 0) {
-            // The gap between the text before and the one after, or the whole unshown text.
-            const auto after = std::upper_bound(read.starts.begin(), read.starts.end(), offset);
-            const int i = static_cast<int>(after - read.starts.begin());
-            *start =
-                i == 0 ? 0 : read.starts[i - 1] + static_cast<int>(read.texts[i - 1].text.size());
-            *end = i < static_cast<int>(read.starts.size()) ? read.starts[i] : length;
-            if (offset == length) {
-                *start = *end = length;
-            }
-            return QString();
-        }
-        const PlacedText& placed = read.texts[index];
-        *start = read.starts[index];
-        *end = *start + static_cast<int>(placed.text.size());
+        const PlacedText& placed = read.texts[static_cast<size_t>(run.index)];
         QString attributes = QStringLiteral("fg-color:%1,%2,%3;")
                                  .arg(placed.colour.red())
                                  .arg(placed.colour.green())

@@ -96,6 +96,38 @@ TEST(InReadingOrder, EveryCharacterHasItsPlace) {
     EXPECT_EQ(TextAt(read, -1), -1);
 }
 
+struct RunCase {
+    const char* name;
+    int offset;
+    TextRun run;
+};
+
+// The stretches a screen reader splits the text into: each written text, each blank or line
+// break between two, the empty end; nothing outside.
+TEST(RunAt, IsTheWrittenTextOrTheGapBetweenTwo) {
+    const PictureText read =
+        InReadingOrder({Text("c", 150, 52), Text("ab", 100, 50), Text("d", 0, 80, 15)});
+    ASSERT_EQ(read.text, QStringLiteral("ab c\nd"));
+    const RunCase cases[] = {
+        {"before the text", -1, {-1, -1, -1}},
+        {"a", 0, {0, 2, 0}},
+        {"b", 1, {0, 2, 0}},
+        {"the blank from b to c", 2, {2, 3, -1}},
+        {"c", 3, {3, 4, 1}},
+        {"the line break after c", 4, {4, 5, -1}},
+        {"d", 5, {5, 6, 2}},
+        {"the end", 6, {6, 6, -1}},
+        {"past the end", 7, {-1, -1, -1}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextRun run = RunAt(read, c.offset);
+        EXPECT_EQ(run.start, c.run.start);
+        EXPECT_EQ(run.end, c.run.end);
+        EXPECT_EQ(run.index, c.run.index);
+    }
+}
+
 struct PointCase {
     const char* name;
     QPoint point;
@@ -133,6 +165,10 @@ TEST(UnplacedText, HasNoCharacterOnThePicture) {
     }
     EXPECT_EQ(OffsetAt(read, QPoint(0, 0)), -1);
     EXPECT_EQ(TextAt(read, 0), -1);
+    const TextRun run = RunAt(read, 5);
+    EXPECT_EQ(run.start, 0) << "one stretch over the whole text";
+    EXPECT_EQ(run.end, 13);
+    EXPECT_EQ(run.index, -1);
 }
 
 }  // namespace
