@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QStringList>
 #include <cmath>
+#include <iterator>
 
 #include "model/equilibrium.h"
 #include "picture/figure_layout.h"
@@ -96,33 +98,43 @@ RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
                                           decimalSeparator, letterColour);
         std::vector<PlacedText> lines = DrawResultLines(canvas, layout, parameters, result,
                                                         inputs.roadBcUsable, decimalSeparator);
-        picture.resultLines.reserve(static_cast<qsizetype>(lines.size()));
-        for (PlacedText& line : lines) {
-            picture.resultLines.append(line.text);
-            picture.texts.push_back(std::move(line));
-        }
+        picture.texts.insert(picture.texts.end(), std::make_move_iterator(lines.begin()),
+                             std::make_move_iterator(lines.end()));
     }  // The painter ends here, also when drawing throws; the image then goes with it.
     return picture;
 }
 
+namespace {
+
+// The result lines as written: the captions and route lines, in the order the picture holds them.
+QStringList ResultLines(const RefreshedPicture& picture) {
+    QStringList lines;
+    for (const PlacedText& placed : picture.texts) {
+        if (placed.role == TextRole::Caption || placed.role == TextRole::RouteLine) {
+            lines.append(placed.text);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
 QString ResultLinesText(const RefreshedPicture& picture) {
-    return picture.resultLines.join(u'\n');
+    return ResultLines(picture).join(u'\n');
 }
 
 QString PictureDescription(const RefreshedPicture& picture) {
-    QStringList lines = picture.resultLines;
-    bool captioned = false;
+    QStringList counts;
     for (const QLatin1StringView link : {"AB"_L1, "AC"_L1, "BD"_L1, "CD"_L1, "BC"_L1}) {
         for (const PlacedText& placed : picture.texts) {
-            if (placed.link != link) {
-                continue;
+            if (placed.link == link) {
+                counts.append(QStringLiteral("auf %1 = %2").arg(link, placed.text));
             }
-            if (!captioned) {
-                lines.append(QStringLiteral("Autos je Straße"));
-                captioned = true;
-            }
-            lines.append(QStringLiteral("auf %1 = %2").arg(link, placed.text));
         }
+    }
+    QStringList lines = ResultLines(picture);
+    if (!counts.isEmpty()) {
+        lines << QStringLiteral("Autos je Straße") << counts;
     }
     return lines.join(u'\n');
 }

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -36,13 +35,9 @@ NetworkParameters ReadNetworkParameters(const PictureInputs& inputs,
 // What one refresh made, as plain values.
 struct RefreshedPicture {
     QImage image;
-    // What the picture shows, in words for those who cannot see it: the texts of its result
-    // lines as written on it, each group's caption first.
-    //   defaults -> {"Autos ohne Benutzung BC", "auf ABD = 2750 (86 min)",
-    //                "auf ACD = 3250 (86 min)"}
-    QStringList resultLines;
     // Every text written on it where it stands, in the picture area's units (whatever the
-    // image's pixels per unit): the towns' letters and the link counts, then the result lines.
+    // image's pixels per unit): the towns' letters and the link counts, then the result lines,
+    // each group's caption first.
     std::vector<PlacedText> texts;
 };
 
@@ -61,7 +56,8 @@ RefreshedPicture RefreshPicture(const PictureInputs& inputs, QSize size,
                                 const QString& decimalSeparator, Rgb letterColour,
                                 qreal devicePixelRatio = 1.0);
 
-// The result lines one per line, as a screen reader announces new results.
+// What the picture shows, in words for those who cannot see it: its result lines as written on
+// it, one per line, each group's caption first, as a screen reader announces new results.
 //   defaults -> "Autos ohne Benutzung BC\nauf ABD = 2750 (86 min)\nauf ACD = 3250 (86 min)"
 QString ResultLinesText(const RefreshedPicture& picture);
 

@@ -54,7 +54,7 @@ struct Host {
             }
             QImage red(200, 200, QImage::Format_RGB32);
             red.fill(kRed);
-            area->HandOverPicture(RefreshedPicture{red, {}, {}});
+            area->HandOverPicture(RefreshedPicture{red, {}});
             return true;
         });
     }
@@ -143,7 +143,7 @@ TEST(PictureAreaMemory, APictureIsLetGoOnceItIsPainted) {
         earlierStillHeld = earlierStillHeld || (!handed.isNull() && !handed.isDetached());
         handed = QImage(200, 200, QImage::Format_RGB32);
         handed.fill(kRed);
-        host.area->HandOverPicture(RefreshedPicture{handed, {}, {}});
+        host.area->HandOverPicture(RefreshedPicture{handed, {}});
         return true;
     });
     host.window->show();
@@ -163,7 +163,7 @@ TEST(PictureAreaMemory, APictureIsLetGoOnceItIsPainted) {
     // A picture the window refreshed itself is painted at once and let go as well.
     QImage blue(200, 200, QImage::Format_RGB32);
     blue.fill(qRgb(0, 0, 255));
-    host.area->ShowPicture(RefreshedPicture{blue, {}, {}});
+    host.area->ShowPicture(RefreshedPicture{blue, {}});
     EXPECT_TRUE(blue.isDetached()) << "the area still holds a shown picture";
     EXPECT_EQ(host.Shown(), qRgb(0, 0, 255));
     EXPECT_EQ(host.refreshes, before + 1) << "showing a fresh picture runs no refresh";
