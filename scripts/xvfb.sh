@@ -9,8 +9,9 @@
 #                         PID has ended
 #   x_test_session [NAME...]
 #                         for a test script: makes a scratch folder ($scratch) with a runtime
-#                         folder in it (use_runtime_folder), starts Xvfb there, and whenever the script exits stops the processes whose PIDs the
-#                         variables NAME... then hold (set empty here), in that order, then Xvfb;
+#                         folder in it (use_runtime_folder), starts Xvfb there, and whenever the
+#                         script exits stops the processes whose PIDs the variables NAME... then
+#                         hold (set empty here), in that order, then Xvfb;
 #                         on a failing exit then runs x_test_failed if the script defines it (to
 #                         print its logs, say), and removes the folder. The programs are stopped
 #                         by a signal, so a sanitized build's leak report at exit is switched off.
@@ -52,8 +53,8 @@ start_xvfb() {
     # cannot race for the same number. Neither it nor the programs keep the caller's output open.
     # -noreset: a script that starts one program after another must not find the server
     # resetting itself (and refusing connections) because the last client has just gone.
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$scratch/display" \
-        >"$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [[ -s $scratch/display ]] && break

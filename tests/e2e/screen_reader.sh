@@ -62,7 +62,8 @@ wait_for_window "Braess-Paradoxon" "$program" 30 || exit 1
 window=$(xwininfo -name "Braess-Paradoxon" |
     sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 if [[ $layout == maximised ]]; then
-    wide() { xwininfo -id "$window" | grep -q "Width: 1280"; }
+    id=$window
+    wide() { measure; [[ $width == 1280 ]]; }
     within 20 wide || fail "the maximised window is not as wide as the screen"
 fi
 # Without a window manager nothing gives the window the focus when it appears: give it as one would.
