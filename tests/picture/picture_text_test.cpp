@@ -68,64 +68,44 @@ struct CharacterCase {
     const char* name;
     int offset;
     QRect rect;
-    int textAt;
+    TextRun run;  // the stretch a screen reader reads it in: its text (index) or a gap (-1)
 };
 
-// Every character where its text stands; a blank spans the gap to the next text of its row,
-// as high as the row; a line break is as wide as nothing at the end of its row.
+void ExpectRun(const TextRun& run, const TextRun& expected) {
+    EXPECT_EQ(run.start, expected.start);
+    EXPECT_EQ(run.end, expected.end);
+    EXPECT_EQ(run.index, expected.index);
+}
+
+// Every character where its text stands, in the stretch of its text; a blank spans the gap to
+// the next text of its row, as high as the row; a line break is as wide as nothing at the end
+// of its row; both are stretches of their own.
 TEST(InReadingOrder, EveryCharacterHasItsPlace) {
     // Row 1: "ab" at (100, 50), "c" at (150, 52); row 2: "d" at (0, 80), 15 high.
     const PictureText read =
         InReadingOrder({Text("c", 150, 52), Text("ab", 100, 50), Text("d", 0, 80, 15)});
     ASSERT_EQ(read.text, QStringLiteral("ab c\nd"));
     const CharacterCase cases[] = {
-        {"a", 0, QRect(100, 50, 10, 20), 0},
-        {"b", 1, QRect(110, 50, 10, 20), 0},
-        {"the blank from b to c", 2, QRect(120, 50, 30, 22), -1},
-        {"c", 3, QRect(150, 52, 10, 20), 1},
-        {"the line break after c", 4, QRect(160, 50, 0, 22), -1},
-        {"d", 5, QRect(0, 80, 10, 15), 2},
+        {"a", 0, QRect(100, 50, 10, 20), {0, 2, 0}},
+        {"b", 1, QRect(110, 50, 10, 20), {0, 2, 0}},
+        {"the blank from b to c", 2, QRect(120, 50, 30, 22), {2, 3, -1}},
+        {"c", 3, QRect(150, 52, 10, 20), {3, 4, 1}},
+        {"the line break after c", 4, QRect(160, 50, 0, 22), {4, 5, -1}},
+        {"d", 5, QRect(0, 80, 10, 15), {5, 6, 2}},
     };
     ASSERT_EQ(read.characters.size(), 6u);
     for (const CharacterCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(read.characters[c.offset], c.rect);
-        EXPECT_EQ(TextAt(read, c.offset), c.textAt);
+        ExpectRun(RunAt(read, c.offset), c.run);
+        EXPECT_EQ(TextAt(read, c.offset), c.run.index);
     }
+    SCOPED_TRACE("outside the characters");
+    ExpectRun(RunAt(read, 6), {6, 6, -1});  // the empty stretch at the end
+    ExpectRun(RunAt(read, 7), {-1, -1, -1});
+    ExpectRun(RunAt(read, -1), {-1, -1, -1});
     EXPECT_EQ(TextAt(read, 6), -1) << "past the end";
     EXPECT_EQ(TextAt(read, -1), -1);
-}
-
-struct RunCase {
-    const char* name;
-    int offset;
-    TextRun run;
-};
-
-// The stretches a screen reader splits the text into: each written text, each blank or line
-// break between two, the empty end; nothing outside.
-TEST(RunAt, IsTheWrittenTextOrTheGapBetweenTwo) {
-    const PictureText read =
-        InReadingOrder({Text("c", 150, 52), Text("ab", 100, 50), Text("d", 0, 80, 15)});
-    ASSERT_EQ(read.text, QStringLiteral("ab c\nd"));
-    const RunCase cases[] = {
-        {"before the text", -1, {-1, -1, -1}},
-        {"a", 0, {0, 2, 0}},
-        {"b", 1, {0, 2, 0}},
-        {"the blank from b to c", 2, {2, 3, -1}},
-        {"c", 3, {3, 4, 1}},
-        {"the line break after c", 4, {4, 5, -1}},
-        {"d", 5, {5, 6, 2}},
-        {"the end", 6, {6, 6, -1}},
-        {"past the end", 7, {-1, -1, -1}},
-    };
-    for (const RunCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TextRun run = RunAt(read, c.offset);
-        EXPECT_EQ(run.start, c.run.start);
-        EXPECT_EQ(run.end, c.run.end);
-        EXPECT_EQ(run.index, c.run.index);
-    }
 }
 
 struct PointCase {
@@ -165,10 +145,7 @@ TEST(UnplacedText, HasNoCharacterOnThePicture) {
     }
     EXPECT_EQ(OffsetAt(read, QPoint(0, 0)), -1);
     EXPECT_EQ(TextAt(read, 0), -1);
-    const TextRun run = RunAt(read, 5);
-    EXPECT_EQ(run.start, 0) << "one stretch over the whole text";
-    EXPECT_EQ(run.end, 13);
-    EXPECT_EQ(run.index, -1);
+    ExpectRun(RunAt(read, 5), {0, 13, -1});  // one stretch over the whole text
 }
 
 }  // namespace
