@@ -67,6 +67,9 @@ void SizeKeeper::FreeSize() {
 
 void SizeKeeper::StateChanged(Qt::WindowStates old, bool spontaneous) {
     const Qt::WindowStates now = window_->windowState();
+    if (remaximising_ && !(now & Qt::WindowMaximized)) {
+        return;
+    }
     // A window that stood on screen at its fixed size keeps it when the window system makes it
     // fullscreen (a compositor's request): it is then shown centred on the screen. A maximised
     // window takes the size the window system gives it, which a Wayland compositor may insist on
@@ -103,6 +106,12 @@ void SizeKeeper::FillScreen() {
     // Once until the window stands on screen normal again: a window manager that leaves the
     // size as it is then is not asked over and over.
     askedForScreen_ = true;
+    // The size stays free until the window is maximised again. The normal state on the way,
+    // the widget's own at once and the window manager's echo of it later, does not fix it: a
+    // fixed size would reach the window manager while it maximises the window again, and
+    // openbox refuses to maximise a window of a fixed size and un-maximises one that takes a
+    // fixed size while maximised.
+    remaximising_ = true;
     handle->setWindowStates(Qt::WindowNoState);
     handle->setWindowStates(Qt::WindowMaximized);
 }
@@ -120,6 +129,10 @@ void SizeKeeper::WindowSystemStateChanged(Qt::WindowState state) {
 }
 
 void SizeKeeper::Resized() {
+    if (remaximising_ && (window_->windowState() & Qt::WindowMaximized) &&
+        window_->size() != fixed_) {
+        remaximising_ = false;  // maximised again, at the size the window manager gives it
+    }
     // A window system may hand a normal window another size: a Wayland compositor's size for the
     // state the window leaves arrives after the window is normal again, and Qt takes it without
     // asking the window's fixed size. The window takes its own size back.

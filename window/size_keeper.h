@@ -51,6 +51,9 @@ class SizeKeeper : public QObject {
     // Set when the maximised window has asked for the screen (FillScreen), until it is on
     // screen normal again.
     bool askedForScreen_ = false;
+    // Set from FillScreen's request until the window is maximised again at another size than
+    // its fixed one.
+    bool remaximising_ = false;
 };
 
 }  // namespace braess
